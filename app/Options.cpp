@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size();
+        } catch (...) {
+            return false;
+        }
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    }
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: dreadhouse [--headless | --window] [--frames N | --seconds S] [--dt SECONDS]\n"
+           "                  [--input FILE] [--data-dir DIR] [--scene NAME]\n"
+           "                  [--log-level debug|info|warning|error|off]\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            (void)what;
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--window") {
+            o.headless = false;
+        } else if (a == "--frames" || a == "--seconds" || a == "--dt") {
+            auto v = value(a.c_str());
+            if (!v) return a + " needs a value";
+            if (a == "--frames") {
+                long long n = 0;
+                if (!ParseNumber(*v, n) || n < 0) return "--frames needs a whole number, not '" + *v + "'";
+                o.frames = n;
+            } else if (a == "--seconds") {
+                double s = 0;
+                if (!ParseNumber(*v, s) || s < 0) return "--seconds needs a number, not '" + *v + "'";
+                o.seconds = s;
+            } else {
+                float dt = 0;
+                if (!ParseNumber(*v, dt) || dt <= 0 || dt > 1) return "--dt needs a frame length in (0, 1], not '" + *v + "'";
+                o.dt = dt;
+            }
+        } else if (a == "--input" || a == "--data-dir" || a == "--scene") {
+            auto v = value(a.c_str());
+            if (!v) return a + " needs a value";
+            (a == "--input" ? o.inputFile : a == "--data-dir" ? o.dataDir : o.scene) = *v;
+        } else if (a == "--log-level") {
+            auto v = value("level");
+            if (!v) return "--log-level needs a value";
+            using engine::LogLevel;
+            if (*v == "debug") o.logLevel = LogLevel::Debug;
+            else if (*v == "info") o.logLevel = LogLevel::Info;
+            else if (*v == "warning") o.logLevel = LogLevel::Warning;
+            else if (*v == "error") o.logLevel = LogLevel::Error;
+            else if (*v == "off") o.logLevel = LogLevel::Off;
+            else return "unknown log level '" + *v + "'";
+        } else {
+            return "unknown argument '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

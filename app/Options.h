@@ -1,0 +1,27 @@
+// Command-line options of the executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace app {
+
+struct Options {
+    bool headless = true;
+    std::optional<long long> frames;
+    std::optional<double> seconds;  // of game time
+    float dt = 1.0f / 60.0f;
+    std::string inputFile;
+    std::string dataDir;
+    std::string scene;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+// Fills `options` from argv; on a bad argument returns the message to show.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options);
+std::string Usage();
+
+}  // namespace app

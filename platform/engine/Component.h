@@ -1,0 +1,118 @@
+// The base of every behaviour attached to a scene object. The engine calls the
+// hooks below; overrides of the per-frame hooks must be public so the engine
+// can tell which classes tick.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class Transform;
+
+enum HookBits : std::uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+
+// What the engine knows of a component class: its name, execution order and ticking hooks.
+struct ComponentType {
+    std::string name;
+    int executionOrder = 0;
+    std::uint8_t hooks = 0;
+    std::unique_ptr<Component> (*create)() = nullptr;
+
+    template <class T>
+    static const ComponentType& Of();
+};
+
+std::string ShortTypeName(const std::type_info& type);
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *_object; }
+    Transform& transform() const;
+    HandleId id() const { return _id; }
+    std::uint64_t sequence() const { return _sequence; }
+    const ComponentType& type() const { return *_type; }
+    const std::string& TypeName() const { return _type->name; }
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // True from the Destroy call on; the component is released at the end of the frame.
+    bool IsDestroying() const { return _destroying; }
+    bool HasAwoken() const { return _awoken; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    // Also safe from inside one of this component's own routines: that one ends at its next wait.
+    void StopAllRoutines();
+
+    // Life-cycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* _object = nullptr;
+    const ComponentType* _type = nullptr;
+    HandleId _id;
+    std::uint64_t _sequence = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroying = false;
+};
+
+template <class T>
+concept HasExecutionOrder = requires {
+    { T::ExecutionOrder } -> std::convertible_to<int>;
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+    static_assert(std::is_base_of_v<Component, T>);
+    static const ComponentType type = [] {
+        ComponentType t;
+        t.name = ShortTypeName(typeid(T));
+        if constexpr (HasExecutionOrder<T>) t.executionOrder = T::ExecutionOrder;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) t.hooks |= kHookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t.hooks |= kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) t.hooks |= kHookLateUpdate;
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,519 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/SceneFile.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+bool ExecutionBefore(const Component* a, const Component* b) {
+    if (a->type().executionOrder != b->type().executionOrder)
+        return a->type().executionOrder < b->type().executionOrder;
+    return a->sequence() < b->sequence();
+}
+}  // namespace
+
+namespace detail {
+GameObject* LookupObject(HandleId id) { return g_current ? g_current->LookupObject(id) : nullptr; }
+Component* LookupComponent(HandleId id) { return g_current ? g_current->LookupComponent(id) : nullptr; }
+HandleId IdOf(const GameObject& object) { return object.id(); }
+HandleId IdOf(const Component& component) { return component.id(); }
+bool ComponentAlive(HandleId id) { return LookupComponent(id) != nullptr; }
+std::uint64_t NextSubscriptionId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+void ReportHandlerFailure(HandleId owner, const char* what) {
+    if (Component* c = LookupComponent(owner)) {
+        ReportComponentFailure(*c, "event handler", what);
+    } else {
+        Log::Error(std::string("Exception in event handler: ") + what);
+    }
+}
+}  // namespace detail
+
+void ReportComponentFailure(Component& component, const char* what, const char* message) {
+    Log::Error("Exception in " + component.TypeName() + "." + what + " on '" + component.gameObject().name() +
+               "': " + message);
+}
+
+Engine::Engine() {
+    _previous = g_current;
+    g_current = this;
+    MarkMainThread();
+    detail::Clock() = TimeState{};
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    _routines.StopAll();
+    std::vector<GameObject*> roots;
+    for (HandleId id : _allObjects)
+        if (GameObject* o = LookupObject(id); o && !o->transform().parent()) roots.push_back(o);
+    for (GameObject* root : roots) DestroyNow(*root);
+    _systems.clear();
+    _systemsByType.clear();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+// ---------------------------------------------------------------- lookups
+
+GameObject* Engine::LookupObject(HandleId id) const {
+    if (id.index >= _objects.size()) return nullptr;
+    const ObjectSlot& slot = _objects[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+Component* Engine::LookupComponent(HandleId id) const {
+    if (id.index >= _components.size()) return nullptr;
+    const ComponentSlot& slot = _components[id.index];
+    return slot.generation == id.generation ? slot.component : nullptr;
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+    for (HandleId id : _allObjects)
+        if (GameObject* o = LookupObject(id); o && o->activeInHierarchy() && o->name() == name) return o;
+    return nullptr;
+}
+
+std::size_t Engine::ObjectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_allObjects.begin(), _allObjects.end(), [this](HandleId id) { return LookupObject(id); }));
+}
+
+// ---------------------------------------------------------------- creation
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    std::uint32_t index;
+    if (!_freeObjects.empty()) {
+        index = _freeObjects.back();
+        _freeObjects.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_objects.size());
+        _objects.emplace_back();
+    }
+    ObjectSlot& slot = _objects[index];
+    slot.object.reset(new GameObject(*this, std::move(name)));
+    GameObject& object = *slot.object;
+    object._id = {index, slot.generation};
+    object._sequence = _nextSequence++;
+    _allObjects.push_back(object._id);
+    if (parent) {
+        object._transform._parent = parent;
+        parent->_children.push_back(&object._transform);
+        object._persistent = parent->gameObject()._persistent;
+        object._activeInHierarchy = parent->gameObject().activeInHierarchy();
+    }
+    return object;
+}
+
+Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> owned, const ComponentType& type) {
+    std::uint32_t index;
+    if (!_freeComponents.empty()) {
+        index = _freeComponents.back();
+        _freeComponents.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_components.size());
+        _components.emplace_back();
+    }
+    Component& c = *owned;
+    c._object = &object;
+    c._type = &type;
+    c._id = {index, _components[index].generation};
+    c._sequence = _nextSequence++;
+    _components[index].component = &c;
+    object._components.push_back(std::move(owned));
+    _allComponents.push_back(c._id);
+    auto addTo = [&](HookList& list, std::uint8_t bit) {
+        if (!(type.hooks & bit)) return;
+        list.items.push_back({&c, c._id});
+        list.unsorted = true;
+    };
+    addTo(_fixedUpdate, kHookFixedUpdate);
+    addTo(_update, kHookUpdate);
+    addTo(_lateUpdate, kHookLateUpdate);
+    if (!_deferAwake && object.activeInHierarchy()) CallAwakeAndEnable(c);
+    return c;
+}
+
+void Engine::EndBatch(const std::vector<Component*>& created) {
+    --_deferAwake;
+    std::vector<HandleId> ids;
+    std::vector<Component*> order(created);
+    std::stable_sort(order.begin(), order.end(), ExecutionBefore);
+    ids.reserve(order.size());
+    for (Component* c : order) ids.push_back(c->id());
+    for (HandleId id : ids) {
+        Component* c = LookupComponent(id);
+        if (c && c->gameObject().activeInHierarchy()) CallAwakeAndEnable(*c);
+    }
+}
+
+void Engine::CallAwakeAndEnable(Component& c) {
+    HandleId id = c._id;
+    if (!c._awoken) {
+        c._awoken = true;
+        Guarded(c, "Awake", [&] { c.Awake(); });
+        if (!LookupComponent(id)) return;
+    }
+    if (c._enabled && c.gameObject().activeInHierarchy() && !c._enabledCalled) CallEnable(c);
+}
+
+void Engine::CallEnable(Component& c) {
+    c._enabledCalled = true;
+    if (!c._started) _pendingStart.push_back(c._id);
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Engine::CallDisable(Component& c) {
+    if (!c._enabledCalled) return;
+    c._enabledCalled = false;
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c._awoken || !c.gameObject().activeInHierarchy()) return;
+    if (c._enabled) {
+        if (!c._enabledCalled) CallEnable(c);
+    } else {
+        CallDisable(c);
+    }
+}
+
+void Engine::CollectHierarchy(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root._transform._children) CollectHierarchy(child->gameObject(), out);
+}
+
+void Engine::OnActiveChanged(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectHierarchy(object, subtree);
+    std::vector<GameObject*> changed;
+    for (GameObject* o : subtree) {
+        Transform* p = o->_transform._parent;
+        bool now = o->_activeSelf && (!p || p->gameObject()._activeInHierarchy);
+        if (now != o->_activeInHierarchy) {
+            o->_activeInHierarchy = now;
+            changed.push_back(o);
+        }
+    }
+    if (changed.empty()) return;
+    std::vector<HandleId> affected;
+    for (GameObject* o : changed)
+        for (auto& c : o->_components) affected.push_back(c->_id);
+    const bool activated = object._activeInHierarchy;
+    for (HandleId id : affected) {
+        Component* c = LookupComponent(id);
+        if (!c) continue;
+        if (activated) {
+            if (!_deferAwake && c->gameObject().activeInHierarchy()) CallAwakeAndEnable(*c);
+        } else {
+            CallDisable(*c);
+            _routines.StopOwnedBy(id);
+        }
+    }
+    for (GameObject* o : changed)
+        if (LookupObject(o->_id) == o)
+            for (auto& s : _systems) s->OnActivationChanged(*o);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::Destroy(GameObject& object) {
+    if (object._destroying) return;
+    std::vector<GameObject*> subtree;
+    CollectHierarchy(object, subtree);
+    for (GameObject* o : subtree) {
+        o->_destroying = true;
+        for (auto& c : o->_components) c->_destroying = true;
+    }
+    _destroyObjects.push_back(object._id);
+}
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) return Destroy(object);
+    _delayedDestroy.push_back({object._id, detail::Clock().time + delaySeconds});
+}
+
+void Engine::Destroy(Component& component) {
+    if (component._destroying) return;
+    component._destroying = true;
+    _destroyComponents.push_back(component._id);
+}
+
+void Engine::ReleaseComponent(Component& c) {
+    _routines.StopOwnedBy(c._id);
+    ComponentSlot& slot = _components[c._id.index];
+    slot.component = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    _freeComponents.push_back(c._id.index);
+    _fixedUpdate.holes = _update.holes = _lateUpdate.holes = true;
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectHierarchy(root, subtree);
+    std::vector<HandleId> objectIds;
+    for (GameObject* o : subtree) {
+        o->_destroying = true;
+        objectIds.push_back(o->_id);
+    }
+    for (GameObject* o : subtree)
+        for (auto& s : _systems) s->OnObjectDestroying(*o);
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i) CallDisable(*o->_components[i]);
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            c._destroying = true;
+            if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        }
+    for (GameObject* o : subtree)
+        for (auto& c : o->_components) ReleaseComponent(*c);
+
+    if (Transform* p = root._transform._parent) std::erase(p->_children, &root._transform);
+    for (HandleId id : objectIds) {
+        ObjectSlot& slot = _objects[id.index];
+        if (++slot.generation == 0) slot.generation = 1;
+        _freeObjects.push_back(id.index);
+    }
+    // Free children before parents so no transform points at a freed parent.
+    for (auto it = objectIds.rbegin(); it != objectIds.rend(); ++it) _objects[it->index].object.reset();
+}
+
+void Engine::ProcessDestroyed() {
+    auto& clock = detail::Clock();
+    for (auto it = _delayedDestroy.begin(); it != _delayedDestroy.end();) {
+        if (clock.time >= it->at) {
+            if (GameObject* o = LookupObject(it->object)) Destroy(*o);
+            it = _delayedDestroy.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bool any = false;
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        any = true;
+        std::vector<HandleId> components;
+        components.swap(_destroyComponents);
+        for (HandleId id : components) {
+            Component* c = LookupComponent(id);
+            if (!c) continue;
+            CallDisable(*c);
+            if (LookupComponent(id) && c->_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (!LookupComponent(id)) continue;
+            ReleaseComponent(*c);
+            auto& list = c->_object->_components;
+            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+        }
+        std::vector<HandleId> objects;
+        objects.swap(_destroyObjects);
+        for (HandleId id : objects)
+            if (GameObject* o = LookupObject(id)) DestroyNow(*o);
+    }
+    if (any) {
+        std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
+        std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = object._transform.root();
+    std::vector<GameObject*> subtree;
+    CollectHierarchy(root->gameObject(), subtree);
+    for (GameObject* o : subtree) o->_persistent = true;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::SetBuildList(std::vector<std::string> sceneNames) { _buildList = std::move(sceneNames); }
+
+int Engine::ActiveSceneBuildIndex() const {
+    auto it = std::find(_buildList.begin(), _buildList.end(), _activeScene);
+    return it == _buildList.end() ? -1 : static_cast<int>(it - _buildList.begin());
+}
+
+void Engine::LoadScene(std::string_view name) { _pendingScene = std::string(name); }
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(_buildList.size())) {
+        Log::Error("Scene build index " + std::to_string(buildIndex) + " is out of range (" +
+                   std::to_string(_buildList.size()) + " scenes in the build list)");
+        return;
+    }
+    LoadScene(_buildList[static_cast<size_t>(buildIndex)]);
+}
+
+void Engine::UnloadSceneObjects() {
+    std::vector<GameObject*> roots;
+    for (HandleId id : _allObjects)
+        if (GameObject* o = LookupObject(id); o && !o->_persistent && !o->_transform._parent) roots.push_back(o);
+    std::vector<HandleId> rootIds;
+    for (GameObject* r : roots) rootIds.push_back(r->_id);
+    for (HandleId id : rootIds)
+        if (GameObject* o = LookupObject(id)) DestroyNow(*o);
+    std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
+    std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
+}
+
+void Engine::LoadPendingScene() {
+    std::string name = std::move(*_pendingScene);
+    _pendingScene.reset();
+    std::unique_ptr<SceneFile> file;
+    try {
+        file = SceneFile::Load(SceneFile::ScenePath(name));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Scene '") + name + "' was not loaded: " + e.what());
+        return;
+    }
+    UnloadSceneObjects();
+    _activeScene = name;
+    try {
+        file->Instantiate(*this, nullptr);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Scene '") + name + "' failed while loading: " + e.what());
+    }
+    for (auto& s : _systems) s->OnSceneLoaded();
+    auto listeners = _sceneLoaded;
+    for (auto& l : listeners) l(name);
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+    return SceneFile::InstantiatePrefab(*this, prefab, parent);
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+    GameObject& object = SceneFile::InstantiatePrefab(*this, prefab, parent);
+    object.transform().SetPositionAndRotation(position, rotation);
+    return object;
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::PrepareHookList(HookList& list) {
+    if (list.holes) {
+        std::erase_if(list.items, [this](const HookEntry& e) { return LookupComponent(e.id) != e.component; });
+        list.holes = false;
+    }
+    if (list.unsorted) {
+        std::stable_sort(list.items.begin(), list.items.end(),
+                         [](const HookEntry& a, const HookEntry& b) { return ExecutionBefore(a.component, b.component); });
+        list.unsorted = false;
+    }
+}
+
+void Engine::RunHook(HookList& list, std::uint8_t bit) {
+    PrepareHookList(list);
+    const size_t count = list.items.size();  // components added now tick from the next frame
+    for (size_t i = 0; i < count; ++i) {
+        HookEntry e = list.items[i];
+        if (LookupComponent(e.id) != e.component) continue;
+        Component& c = *e.component;
+        if (!c._started || !c._enabled || !c._object->_activeInHierarchy) continue;
+        switch (bit) {
+            case kHookFixedUpdate: Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); break;
+            case kHookUpdate: Guarded(c, "Update", [&] { c.Update(); }); break;
+            default: Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); break;
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    while (!_pendingStart.empty()) {
+        std::vector<HandleId> batch;
+        batch.swap(_pendingStart);
+        std::vector<Component*> ready;
+        for (HandleId id : batch)
+            if (Component* c = LookupComponent(id); c && !c->_started && c->isActiveAndEnabled()) ready.push_back(c);
+        std::stable_sort(ready.begin(), ready.end(), ExecutionBefore);
+        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
+        std::vector<HandleId> ids;
+        for (Component* c : ready) ids.push_back(c->_id);
+        for (HandleId id : ids) {
+            Component* c = LookupComponent(id);
+            if (!c || c->_started || !c->isActiveAndEnabled()) continue;
+            c->_started = true;
+            Guarded(*c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    auto& clock = detail::Clock();
+    int steps = 0;
+    while (clock.fixedTime + clock.fixedDeltaTime <= clock.time + 1e-7) {
+        if (steps == clock.maxFixedStepsPerFrame) {
+            clock.fixedTime = clock.time;  // drop the backlog rather than spiral
+            break;
+        }
+        clock.fixedTime += clock.fixedDeltaTime;
+        ++clock.fixedStepCount;
+        clock.inFixedStep = true;
+        RunHook(_fixedUpdate, kHookFixedUpdate);
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(clock.fixedDeltaTime);
+        _routines.ResumeFixedStep();
+        clock.inFixedStep = false;
+        ++steps;
+    }
+}
+
+void Engine::Step(float dt) {
+    auto& clock = detail::Clock();
+    ++clock.frameCount;
+    clock.unscaledDeltaTime = dt;
+    clock.unscaledTime += dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.time += clock.deltaTime;
+
+    Log::DrainQueue();
+    MainThread::Drain();
+    if (_pendingScene) LoadPendingScene();
+    RunStarts();
+    RunFixedSteps();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->BeginFrame();
+    Input::BeginFrame();
+    RunHook(_update, kHookUpdate);
+    _routines.ResumeFrame();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate(clock.deltaTime);
+    RunHook(_lateUpdate, kHookLateUpdate);
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateFrame(clock.deltaTime);
+    ProcessDestroyed();
+}
+
+// ---------------------------------------------------------------- application
+
+RoutineHandle Engine::RunTask(Routine routine, std::string label) {
+    return _routines.Start(std::move(routine), {}, std::move(label));
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& visit) {
+    std::vector<HandleId> ids = _allComponents;
+    for (HandleId id : ids)
+        if (Component* c = LookupComponent(id); c && c->_awoken) visit(*c);
+}
+
+void Engine::NotifyQuit() {
+    ForEachComponent([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    ForEachComponent(
+        [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) return p.continuation;
+    if (p.entry) p.entry->finished = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    if (continuation) {
+        error = std::current_exception();
+        return;
+    }
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Error("Routine " + (entry ? entry->label : std::string("?")) + " failed: " + what);
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    auto& p = child.handle().promise();
+    p.entry = parent.promise().entry;
+    p.continuation = parent;
+    return child.handle();
+}
+
+void Routine::ChildAwaiter::await_resume() {
+    if (child.Valid() && child.handle().promise().error) std::rethrow_exception(child.handle().promise().error);
+}
+
+namespace detail {
+void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition) {
+    RoutineEntry* e = h.promise().entry;
+    if (!e) {
+        Log::Error("A routine waited without being started by StartRoutine; it will never resume");
+        return;
+    }
+    const TimeState& clock = detail::Clock();
+    e->current = h;
+    e->wait.kind = kind;
+    e->wait.condition = std::move(condition);
+    e->wait.until = kind == WaitKind::Scaled     ? clock.time + seconds
+                    : kind == WaitKind::Unscaled ? clock.unscaledTime + seconds
+                                                 : 0.0;
+    e->suspendFrame = clock.frameCount;
+    e->suspendFixedStep = clock.fixedStepCount;
+}
+}  // namespace detail
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::string label) {
+    if (!routine.Valid()) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = _nextId++;
+    entry->owner = owner;
+    entry->label = std::move(label);
+    entry->root = std::move(routine);
+    entry->root.handle().promise().entry = entry.get();
+    entry->current = entry->root.handle();
+    RoutineEntry& e = *entry;
+    _entries.push_back(std::move(entry));
+    Resume(e);
+    RoutineHandle handle{e.id};
+    if (e.finished && !_iterating) Sweep();
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineEntry& e) {
+    e.running = true;
+    e.wait = {};
+    e.current.resume();
+    e.running = false;
+    if (e.finished) End(e);
+}
+
+void RoutineScheduler::End(RoutineEntry& e) {
+    e.finished = true;
+    e.wait = {};
+    if (!e.running) e.root.Reset();  // a running frame is freed once it suspends
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : _entries)
+        if (e->id == handle.id && !e->finished) End(*e);
+}
+
+void RoutineScheduler::StopOwnedBy(HandleId owner) {
+    if (owner.IsNull()) return;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        auto& e = *_entries[i];
+        if (e.owner == owner && !e.finished) End(e);
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const auto& e) { return e->id == handle.id && !e->finished; });
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return !e->finished; }));
+}
+
+bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
+    const TimeState& clock = detail::Clock();
+    if (fixedPhase) return e.wait.kind == WaitKind::Fixed && clock.fixedStepCount > e.suspendFixedStep;
+    if (clock.frameCount <= e.suspendFrame) return false;
+    switch (e.wait.kind) {
+        case WaitKind::None:
+        case WaitKind::Frame: return true;
+        case WaitKind::Scaled: return clock.time >= e.wait.until;
+        case WaitKind::Unscaled: return clock.unscaledTime >= e.wait.until;
+        case WaitKind::Until: return e.wait.condition();
+        case WaitKind::While: return !e.wait.condition();
+        case WaitKind::Fixed: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeReady(bool fixedPhase) {
+    ++_iterating;
+    const size_t count = _entries.size();  // routines started now wait for the next pass
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& e = *_entries[i];
+        if (e.finished || e.running) continue;
+        if (!e.owner.IsNull() && !detail::LookupComponent(e.owner)) {
+            End(e);
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = Ready(e, fixedPhase);
+        } catch (const std::exception& ex) {
+            Log::Error("Routine " + e.label + " failed in its wait condition: " + ex.what());
+            End(e);
+            continue;
+        }
+        if (ready) Resume(e);
+    }
+    --_iterating;
+    if (!_iterating) Sweep();
+}
+
+void RoutineScheduler::ResumeFrame() { ResumeReady(false); }
+void RoutineScheduler::ResumeFixedStep() { ResumeReady(true); }
+
+void RoutineScheduler::Sweep() {
+    std::erase_if(_entries, [](const auto& e) { return e->finished && !e->running; });
+}
+
+void RoutineScheduler::StopAll() {
+    for (size_t i = 0; i < _entries.size(); ++i) End(*_entries[i]);
+    if (!_iterating) Sweep();
+}
+
+}  // namespace engine

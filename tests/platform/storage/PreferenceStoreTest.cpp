@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/storage/PreferenceStore.h"
+#include "tests/platform/storage/LogCapture.h"
+#include "tests/platform/storage/TempDirectory.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::LogCapture;
+using testing::TempDirectory;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Main files only: "<name>.damaged-<stamp>[-n]", without the journal files moved with them.
+std::vector<fs::path> DamagedCopies(const fs::path& file) {
+    std::vector<fs::path> copies;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !EndsWith(name, "-wal") && !EndsWith(name, "-shm"))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PreferenceStore> OpenStore() { return PreferenceStore::Open(file); }
+
+    TempDirectory dir;
+    fs::path file = dir / "prefs.sqlite";
+    LogCapture log;
+};
+
+TEST_F(PreferenceStoreTest, ValuesOfEachTypeSurviveReopening) {
+    const std::vector<int> ints = {0, 1, -1, INT_MIN, INT_MAX};
+    const std::vector<float> floats = {0.25f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<std::string> strings = {"", "plain", "\xC3\xBC mlaut \xE2\x9C\x93",
+                                              std::string("nul\0inside", 10), std::string(100000, 'x')};
+    {
+        auto store = OpenStore();
+        ASSERT_FALSE(store->IsInMemory());
+        for (size_t i = 0; i < ints.size(); ++i) store->SetInt("int" + std::to_string(i), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("float" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < strings.size(); ++i)
+            store->SetString("string" + std::to_string(i), strings[i]);
+    }
+    auto store = OpenStore();
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store->GetInt("int" + std::to_string(i), 42), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float read = store->GetFloat("float" + std::to_string(i), 42.0f);
+        if (std::isnan(floats[i]))
+            EXPECT_TRUE(std::isnan(read)) << "float" << i;
+        else
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(floats[i]))
+                << "float" << i;
+    }
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(store->GetString("string" + std::to_string(i), "default"), strings[i]) << "string" << i;
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefault) {
+    auto store = OpenStore();
+    store->SetInt("int", 3);
+    store->SetFloat("float", 3.0f);
+    store->SetString("string", "42");
+
+    EXPECT_EQ(store->GetFloat("int", 7.5f), 7.5f);
+    EXPECT_EQ(store->GetString("int", "none"), "none");
+    EXPECT_EQ(store->GetInt("float", 9), 9);
+    EXPECT_EQ(store->GetString("float", "none"), "none");
+    EXPECT_EQ(store->GetInt("string", 9), 9);
+    EXPECT_EQ(store->GetFloat("string", 7.5f), 7.5f);
+    EXPECT_EQ(store->GetInt("missing", 9), 9);
+    EXPECT_EQ(store->GetFloat("missing", 7.5f), 7.5f);
+    EXPECT_EQ(store->GetString("missing", "none"), "none");
+    for (const char* key : {"int", "float", "string"}) EXPECT_TRUE(store->HasKey(key)) << key;
+}
+
+TEST_F(PreferenceStoreTest, SettingAnotherTypeReplacesTheValue) {
+    {
+        auto store = OpenStore();
+        store->SetInt("level", 5);
+        store->SetString("level", "five");
+        EXPECT_EQ(store->GetInt("level", -1), -1);
+        EXPECT_EQ(store->GetString("level"), "five");
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetString("level"), "five");
+    store->SetFloat("level", 2.5f);
+    EXPECT_EQ(store->GetString("level", "none"), "none");
+    EXPECT_EQ(store->GetFloat("level"), 2.5f);
+}
+
+TEST_F(PreferenceStoreTest, DeletingKeysLastsAcrossReopening) {
+    {
+        auto store = OpenStore();
+        EXPECT_FALSE(store->HasKey("a"));
+        store->SetInt("a", 1);
+        store->SetFloat("b", 2.0f);
+        store->SetString("c", "3");
+        store->DeleteKey("b");
+        store->DeleteKey("never set");
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_TRUE(store->HasKey("c"));
+    }
+    {
+        auto store = OpenStore();
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetString("c"), "3");
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("c"));
+    }
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("c"));
+    store->SetInt("after", 1);
+    EXPECT_EQ(store->GetInt("after"), 1);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreData) {
+    const std::vector<std::string> keys = {
+        "'", "\"", "'; DROP TABLE prefs; --", "x' OR '1'='1", "%", "_", "?1", "",
+        "a", "a%", std::string("a\0b", 3)};
+    const std::string hostile = "'); DELETE FROM prefs; --";
+    {
+        auto store = OpenStore();
+        for (size_t i = 0; i < keys.size(); ++i) store->SetInt(keys[i], static_cast<int>(i));
+        store->SetString("value", hostile);
+        store->DeleteKey("%");
+        store->DeleteKey(std::string_view());
+    }
+    auto store = OpenStore();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "%" || keys[i].empty()) {
+            EXPECT_FALSE(store->HasKey(keys[i])) << "key #" << i;
+        } else {
+            EXPECT_EQ(store->GetInt(keys[i], -1), static_cast<int>(i)) << "key #" << i;
+        }
+    }
+    EXPECT_EQ(store->GetString("value"), hostile);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(PreferenceStoreTest, ChangesAreCommittedAtOnce) {
+    auto writer = OpenStore();
+    writer->SetInt("coins", 12);
+    writer->SetString("scene", "Cellar");
+    auto reader = OpenStore();
+    EXPECT_EQ(reader->GetInt("coins"), 12);
+    EXPECT_EQ(reader->GetString("scene"), "Cellar");
+    writer->DeleteKey("coins");
+    EXPECT_FALSE(reader->HasKey("coins"));
+}
+
+TEST_F(PreferenceStoreTest, SaveMakesTheFileCompleteWithoutItsLog) {
+    auto store = OpenStore();
+    store->SetInt("coins", 12);
+    auto copyAndRead = [&](const char* name) {
+        const fs::path copy = dir / name;
+        fs::copy_file(file, copy);
+        return PreferenceStore::Open(copy)->GetInt("coins", -1);
+    };
+    EXPECT_EQ(copyAndRead("before.sqlite"), -1) << "the value should still be in the write-ahead log";
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(copyAndRead("after.sqlite"), 12);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(PreferenceStoreTest, EmptyFileBecomesANewStore) {
+    WriteBytes(file, "");
+    auto store = OpenStore();
+    EXPECT_FALSE(store->IsInMemory());
+    store->SetInt("a", 1);
+    EXPECT_EQ(OpenStore()->GetInt("a"), 1);
+    EXPECT_TRUE(DamagedCopies(file).empty());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// Damaged files: each maker writes the file's bytes and returns them.
+using DamageMaker = std::string (*)(const TempDirectory& scratch);
+
+std::string Garbage(const TempDirectory&) {
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+    return bytes;
+}
+
+std::string CorruptHeader(const TempDirectory&) {
+    std::string bytes("SQLite format 3\0", 16);
+    bytes += std::string(4080, '\xFF');
+    return bytes;
+}
+
+std::string ForeignSchema(const TempDirectory& scratch) {
+    const fs::path other = scratch / "other.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(other.string().c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadBytes(other);
+}
+
+std::string BrokenPages(const TempDirectory& scratch) {
+    const fs::path other = scratch / "full.sqlite";
+    {
+        auto store = PreferenceStore::Open(other);
+        for (int i = 0; i < 500; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string bytes = ReadBytes(other);
+    const size_t pageSize = 4096;
+    if (bytes.size() < 3 * pageSize) return {};
+    for (size_t i = pageSize; i < 3 * pageSize; ++i) bytes[i] = static_cast<char>(i * 37);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    DamageMaker make;
+};
+
+class DamagedFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndAFreshStoreStarts) {
+    TempDirectory scratch;
+    const std::string bytes = GetParam().make(scratch);
+    ASSERT_FALSE(bytes.empty());
+    WriteBytes(file, bytes);
+
+    auto store = OpenStore();
+    ASSERT_FALSE(store->IsInMemory());
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find(file.string()), std::string::npos) << log.errors()[0];
+    const auto copies = DamagedCopies(file);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(ReadBytes(copies[0]) == bytes) << "the damaged copy differs from the file as it was";
+    EXPECT_NE(log.errors()[0].find(copies[0].string()), std::string::npos) << log.errors()[0];
+
+    EXPECT_FALSE(store->HasKey("key1"));
+    store->SetInt("fresh", 1);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
+                         ::testing::Values(DamageCase{"Garbage", Garbage},
+                                           DamageCase{"CorruptHeader", CorruptHeader},
+                                           DamageCase{"ForeignSchema", ForeignSchema},
+                                           DamageCase{"BrokenPages", BrokenPages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, DamageTwiceKeepsBothCopies) {
+    TempDirectory scratch;
+    WriteBytes(file, Garbage(scratch));
+    OpenStore();
+    WriteBytes(file, "second garbage, not a database either");
+    OpenStore();
+    const auto copies = DamagedCopies(file);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(ReadBytes(copies[0]), ReadBytes(copies[1]));
+    EXPECT_EQ(log.errors().size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, JournalOfADamagedFileMovesWithIt) {
+    TempDirectory scratch;
+    WriteBytes(file, Garbage(scratch));
+    fs::path journal = file;
+    journal += "-wal";
+    WriteBytes(journal, "stale log");
+
+    auto store = OpenStore();
+    const auto copies = DamagedCopies(file);
+    ASSERT_EQ(copies.size(), 1u);
+    fs::path movedJournal = copies[0];
+    movedJournal += "-wal";
+    EXPECT_EQ(ReadBytes(movedJournal), "stale log");
+    store->SetInt("fresh", 1);
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+}
+
+TEST_F(PreferenceStoreTest, UnusablePathsFallBackToMemory) {
+    for (const fs::path& path : {dir / "missing-folder" / "prefs.sqlite", dir.path()}) {
+        const size_t before = log.errors().size();
+        auto store = PreferenceStore::Open(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->IsInMemory()) << path;
+        ASSERT_EQ(log.errors().size(), before + 1) << path;
+        EXPECT_NE(log.errors().back().find(path.string()), std::string::npos) << log.errors().back();
+        store->SetString("scene", "Attic");
+        EXPECT_EQ(store->GetString("scene"), "Attic");
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(log.errors().size(), before + 1) << path;
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path()));
+    EXPECT_FALSE(fs::exists(dir / "missing-folder"));
+}
+
+}  // namespace
+}  // namespace engine
