@@ -1,0 +1,26 @@
+// What the phone tells about the running application, and asks of it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct ApplicationInfo {
+    std::string identifier = "com.lumeno.dreadhouse";
+    std::string version = "1.0.0";
+    std::string platform = "Android";
+    bool isDevelopment = false;
+    std::filesystem::path persistentDataPath;  // the data folder
+};
+
+class Application {
+public:
+    static const ApplicationInfo& Info();
+    static void SetInfo(ApplicationInfo info);
+    // Asks the running engine to stop after this frame.
+    static void Quit();
+};
+
+}  // namespace engine
