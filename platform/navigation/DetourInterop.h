@@ -1,0 +1,31 @@
+// Glue between the engine's value types and Detour's C-style interface.
+#pragma once
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct DetourDeleter {
+    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+    void operator()(unsigned char* data) const { dtFree(data); }
+};
+
+template <typename T>
+using DetourPtr = std::unique_ptr<T, DetourDeleter>;
+
+inline std::array<float, 3> ToDetour(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromDetour(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "platform/navigation/NavMeshBuilder.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kVertsPerPoly = 6;
+constexpr unsigned short kWalkFlag = 1;
+constexpr float kMaxEdgeLength = 12.0f;          // metres
+constexpr float kMaxSimplificationError = 1.3f;  // cells
+constexpr int kMinRegionCells = 8 * 8;           // smaller islands are dropped
+constexpr int kMergeRegionCells = 20 * 20;       // smaller regions merge into a neighbour
+constexpr float kDetailSampleCells = 6.0f;
+constexpr float kDetailMaxErrorCells = 1.0f;
+
+// Hands Recast's warnings and errors to the engine log.
+class RecastLog final : public rcContext {
+public:
+    RecastLog() : rcContext(true) { enableTimer(false); }
+
+protected:
+    void doLog(const rcLogCategory category, const char* message, const int length) override {
+        if (category == RC_LOG_PROGRESS) return;
+        std::string text = "NavMesh: " + std::string(message, length);
+        if (category == RC_LOG_ERROR)
+            Log::Error(text);
+        else
+            Log::Warning(text);
+    }
+};
+
+struct RecastDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+template <typename T>
+using RecastPtr = std::unique_ptr<T, RecastDeleter>;
+
+// Level triangles as Recast takes them: flat arrays, with an area id per triangle.
+struct TriangleSoup {
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+
+    int VertCount() const { return static_cast<int>(verts.size() / 3); }
+    int TriCount() const { return static_cast<int>(areas.size()); }
+};
+
+void AddBox(const NavBox& box, bool walkable, float minWalkableNormalY, TriangleSoup& soup) {
+    for (const NavBox::Triangle& triangle : box.Triangles()) {
+        int first = soup.VertCount();
+        for (Vec3 v : triangle) soup.verts.insert(soup.verts.end(), {v.x, v.y, v.z});
+        soup.tris.insert(soup.tris.end(), {first, first + 1, first + 2});
+        Vec3 normal = Vec3::Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).Normalized();
+        bool ground = walkable && normal.y > minWalkableNormalY;
+        soup.areas.push_back(ground ? RC_WALKABLE_AREA : RC_NULL_AREA);
+    }
+}
+
+// Walkable boxes go first: where an obstacle overlaps the ground, the span it adds on top
+// then keeps the obstacle's area instead of taking the ground's.
+TriangleSoup LevelTriangles(const NavMeshSource& source, float maxSlope) {
+    float minWalkableNormalY = std::cos(maxSlope * kDeg2Rad);
+    TriangleSoup soup;
+    for (const NavBox& box : source.walkable) AddBox(box, true, minWalkableNormalY, soup);
+    for (const NavBox& box : source.obstacles) AddBox(box, false, minWalkableNormalY, soup);
+    return soup;
+}
+
+// Rasterised as solid, an obstacle already blocks the ground it stands on, but one lower than
+// the climb height would be stepped onto; marking its whole volume closes it, and the erosion
+// that follows then keeps the agent's radius clear around it.
+void CarveObstacle(rcContext& context, const NavBox& box, float cellHeight, rcCompactHeightfield& compact) {
+    std::vector<float> outline;
+    for (Vec3 p : box.Footprint()) outline.insert(outline.end(), {p.x, p.y, p.z});
+    // Two cells of slack either way: the span on the obstacle's top is rounded up to the grid,
+    // and the rounding itself may land a cell off.
+    const float slack = 2 * cellHeight;
+    rcMarkConvexPolyArea(&context, outline.data(), static_cast<int>(outline.size() / 3), box.MinY() - slack,
+                         box.MaxY() + slack, RC_NULL_AREA, compact);
+}
+
+std::string_view SettingsProblem(const NavMeshBuildSettings& s) {
+    // Written as !(x > 0) so that NaN is refused too.
+    if (!(s.cellSize > 0.0f)) return "cellSize must be above 0";
+    if (!(s.cellHeight > 0.0f)) return "cellHeight must be above 0";
+    if (!(s.agentHeight > 0.0f)) return "agentHeight must be above 0";
+    if (!(s.agentRadius >= 0.0f)) return "agentRadius must not be negative";
+    if (!(s.maxClimb >= 0.0f)) return "maxClimb must not be negative";
+    if (!(s.maxSlope >= 0.0f && s.maxSlope < 90.0f)) return "maxSlope must be in [0, 90)";
+    return {};
+}
+
+NavMeshData Fail(std::string_view reason) {
+    Log::Error("NavMesh: " + std::string(reason));
+    return {};
+}
+
+int CellsAtLeast(float length, float cell) {
+    return static_cast<int>(std::ceil(length / cell));
+}
+// A climb of a whole number of cells must not lose one to rounding.
+int CellsAtMost(float length, float cell) {
+    return static_cast<int>(std::floor(length / cell + 1e-3f));
+}
+
+}  // namespace
+
+NavMeshData BuildNavMeshData(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+    if (std::string_view problem = SettingsProblem(settings); !problem.empty()) return Fail(problem);
+    if (source.walkable.empty()) return Fail("no walkable boxes to build from");
+
+    rcConfig config{};
+    config.cs = settings.cellSize;
+    config.ch = settings.cellHeight;
+    config.walkableSlopeAngle = settings.maxSlope;
+    config.walkableHeight = CellsAtLeast(settings.agentHeight, settings.cellHeight);
+    config.walkableClimb = CellsAtMost(settings.maxClimb, settings.cellHeight);
+    config.walkableRadius = CellsAtLeast(settings.agentRadius, settings.cellSize);
+    config.maxEdgeLen = static_cast<int>(kMaxEdgeLength / settings.cellSize);
+    config.maxSimplificationError = kMaxSimplificationError;
+    config.minRegionArea = kMinRegionCells;
+    config.mergeRegionArea = kMergeRegionCells;
+    config.maxVertsPerPoly = kVertsPerPoly;
+    config.detailSampleDist = settings.cellSize * kDetailSampleCells;
+    config.detailSampleMaxError = settings.cellHeight * kDetailMaxErrorCells;
+
+    TriangleSoup soup = LevelTriangles(source, settings.maxSlope);
+    rcCalcBounds(soup.verts.data(), soup.VertCount(), config.bmin, config.bmax);
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+
+    RecastLog context;
+    RecastPtr<rcHeightfield> solid{rcAllocHeightfield()};
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch))
+        return Fail("could not allocate the height field");
+    if (!rcRasterizeTriangles(&context, soup.verts.data(), soup.VertCount(), soup.tris.data(),
+                              soup.areas.data(), soup.TriCount(), *solid, config.walkableClimb))
+        return Fail("could not rasterise the level");
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+
+    RecastPtr<rcCompactHeightfield> compact{rcAllocCompactHeightfield()};
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
+        return Fail("could not build the compact height field");
+    solid.reset();
+    for (const NavBox& box : source.obstacles) CarveObstacle(context, box, config.ch, *compact);
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact))
+        return Fail("could not erode the ground");
+    if (!rcBuildDistanceField(&context, *compact)) return Fail("could not build the distance field");
+    if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
+        return Fail("could not build the regions");
+
+    RecastPtr<rcContourSet> contours{rcAllocContourSet()};
+    if (!contours ||
+        !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
+        return Fail("could not build the contours");
+    std::string counts = " (" + std::to_string(source.walkable.size()) + " walkable boxes, " +
+                         std::to_string(source.obstacles.size()) + " obstacles)";
+    if (contours->nconts == 0) return Fail("nothing walkable was built" + counts);
+
+    RecastPtr<rcPolyMesh> polys{rcAllocPolyMesh()};
+    if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys))
+        return Fail("could not build the polygons" + counts);
+    if (polys->npolys == 0) return Fail("nothing walkable was built" + counts);
+    RecastPtr<rcPolyMeshDetail> detail{rcAllocPolyMeshDetail()};
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail))
+        return Fail("could not build the height detail");
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = kWalkFlag;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.maxClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &bytes, &size)) return Fail("could not pack the mesh" + counts);
+    return {DetourPtr<unsigned char>(bytes), size};
+}
+
+}  // namespace engine

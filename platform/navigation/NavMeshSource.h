@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/navigation/NavBox.h"
+
+namespace engine {
+
+// The level geometry a navigation mesh is built from. Tops of walkable boxes that are flat
+// enough become ground; obstacles are cut out of it, with the agent's radius kept clear.
+struct NavMeshSource {
+    std::vector<NavBox> walkable;
+    std::vector<NavBox> obstacles;
+};
+
+}  // namespace engine
