@@ -359,13 +359,15 @@ void Engine::LoadScene(int buildIndex) {
     LoadScene(_buildList[static_cast<size_t>(buildIndex)]);
 }
 
-void Engine::UnloadSceneObjects() {
-    std::vector<GameObject*> roots;
+std::vector<HandleId> Engine::SceneRoots() const {
+    std::vector<HandleId> roots;
     for (HandleId id : _allObjects)
-        if (GameObject* o = LookupObject(id); o && !o->_persistent && !o->_transform._parent) roots.push_back(o);
-    std::vector<HandleId> rootIds;
-    for (GameObject* r : roots) rootIds.push_back(r->_id);
-    for (HandleId id : rootIds)
+        if (GameObject* o = LookupObject(id); o && !o->_persistent && !o->_transform._parent) roots.push_back(id);
+    return roots;
+}
+
+void Engine::UnloadSceneObjects(const std::vector<HandleId>& roots) {
+    for (HandleId id : roots)
         if (GameObject* o = LookupObject(id)) DestroyNow(*o);
     std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
     std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
@@ -374,19 +376,21 @@ void Engine::UnloadSceneObjects() {
 void Engine::LoadPendingScene() {
     std::string name = std::move(*_pendingScene);
     _pendingScene.reset();
-    std::unique_ptr<SceneFile> file;
+    const std::vector<HandleId> oldRoots = SceneRoots();
+    // The new objects are built and filled first, so that a bad file leaves the running scene as it
+    // was; the old scene is gone before any new object wakes. What the old scene creates while it
+    // goes is not held back with the new scene's batch.
+    auto replaceOldScene = [&](const std::vector<GameObject*>&) {
+        --_deferAwake;
+        UnloadSceneObjects(oldRoots);
+        ++_deferAwake;
+        _activeScene = name;
+    };
     try {
-        file = SceneFile::Load(SceneFile::ScenePath(name));
+        SceneFile::Load(SceneFile::ScenePath(name))->Instantiate(*this, nullptr, replaceOldScene);
     } catch (const std::exception& e) {
         Log::Error(std::string("Scene '") + name + "' was not loaded: " + e.what());
         return;
-    }
-    UnloadSceneObjects();
-    _activeScene = name;
-    try {
-        file->Instantiate(*this, nullptr);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Scene '") + name + "' failed while loading: " + e.what());
     }
     for (auto& s : _systems) s->OnSceneLoaded();
     auto listeners = _sceneLoaded;
@@ -398,9 +402,9 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 GameObject& Engine::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
-    GameObject& object = SceneFile::InstantiatePrefab(*this, prefab, parent);
-    object.transform().SetPositionAndRotation(position, rotation);
-    return object;
+    return SceneFile::InstantiatePrefab(*this, prefab, parent, [&](GameObject& root) {
+        root.transform().SetPositionAndRotation(position, rotation);
+    });
 }
 
 // ---------------------------------------------------------------- frame

@@ -120,7 +120,8 @@ private:
     };
 
     void LoadPendingScene();
-    void UnloadSceneObjects();
+    std::vector<HandleId> SceneRoots() const;
+    void UnloadSceneObjects(const std::vector<HandleId>& roots);
     void RunStarts();
     void RunFixedSteps();
     void RunHook(HookList& list, std::uint8_t bit);

@@ -135,6 +135,8 @@ public:
             handler(args...);
         } catch (const std::exception& ex) {
             detail::ReportHandlerFailure({}, ex.what());
+        } catch (...) {
+            detail::ReportHandlerFailure({}, "unknown exception");
         }
         return true;
     }

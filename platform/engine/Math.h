@@ -162,7 +162,8 @@ struct Quat {
     Vec3 EulerAngles() const {
         auto wrap = [](float a) {
             a = std::fmod(a, 360.0f);
-            return a < 0.0f ? a + 360.0f : a;
+            if (a < 0.0f) a += 360.0f;
+            return a < 360.0f ? a : 0.0f;  // a tiny negative angle rounds up to 360
         };
         float sinX = 2.0f * (w * x - y * z);
         float ex, ey, ez;

@@ -46,6 +46,12 @@ std::unique_ptr<SceneFile> SceneFile::Load(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string fileLabel) {
+    auto scene = ParseUnchecked(text, std::move(fileLabel));
+    scene->Check(0);
+    return scene;
+}
+
+std::unique_ptr<SceneFile> SceneFile::ParseUnchecked(const std::string& text, std::string fileLabel) {
     auto scene = std::unique_ptr<SceneFile>(new SceneFile());
     scene->_file = std::move(fileLabel);
     Json root;
@@ -57,7 +63,6 @@ std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string
     if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
         throw ContentError(scene->_file + ": expected an object with a list 'objects'");
     scene->_objects = std::move(root["objects"]);
-    scene->Check(0);
     return scene;
 }
 
@@ -84,7 +89,7 @@ void SceneFile::Check(int depth) const {
             if (o.contains("components")) ctx.Fail("a template instance takes overrides, not components");
             std::string path = o["template"].get<std::string>();
             if (!std::filesystem::exists(PrefabPath(path))) ctx.Fail("no template '" + path + "'");
-            auto nested = Parse(Content::ReadText(PrefabPath(path)), PrefabPath(path).string());
+            auto nested = ParseUnchecked(Content::ReadText(PrefabPath(path)), PrefabPath(path).string());
             nested->Check(depth + 1);
         }
         if (o.contains("components")) {
@@ -209,12 +214,18 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
 }
 
 std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* parent) const {
+    return Instantiate(engine, parent, {});
+}
+
+std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* parent,
+                                                const BeforeWake& beforeWake) const {
     Batch batch;
     engine.BeginBatch();
     std::vector<GameObject*> roots;
     try {
         roots = Build(engine, parent, batch);
         for (auto& p : batch.pending) ReadFields(p.component, *p.fields, *p.values, p.context);
+        if (beforeWake) beforeWake(roots);
     } catch (...) {
         // Nothing of a broken file stays in the world.
         engine.EndBatch({});
@@ -235,10 +246,17 @@ const SceneFile& SceneFile::Cached(const std::string& prefabPath) {
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {
+    return InstantiatePrefab(engine, prefab, parent, {});
+}
+
+GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
+                                         const std::function<void(GameObject& root)>& place) {
     if (prefab.empty()) throw ContentError("Instantiate: the template reference is empty");
     const SceneFile& file = Cached(prefab.path);
-    auto roots = file.Instantiate(engine, parent);
-    if (roots.size() != 1) throw ContentError(file._file + ": a template must have exactly one root object");
+    auto roots = file.Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
+        if (built.size() != 1) throw ContentError(file._file + ": a template must have exactly one root object");
+        if (place) place(*built.front());
+    });
     return *roots.front();
 }
 

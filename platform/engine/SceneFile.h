@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,15 @@ public:
 
     // Creates the objects under `parent`, fills their fields and wakes them; returns the roots.
     std::vector<GameObject*> Instantiate(Engine& engine, Transform* parent) const;
+    // The same, running `beforeWake` with the roots once every object exists with its fields read
+    // and none has awoken; a file that fails before that point never reaches it.
+    using BeforeWake = std::function<void(const std::vector<GameObject*>& roots)>;
+    std::vector<GameObject*> Instantiate(Engine& engine, Transform* parent, const BeforeWake& beforeWake) const;
     // Templates are loaded once per path and kept.
     static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent);
+    // The same, with `place` posing the root before anything wakes.
+    static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
+                                         const std::function<void(GameObject& root)>& place);
 
     std::size_t ObjectCount() const { return _objects.size(); }
 
@@ -49,6 +57,7 @@ private:
         std::vector<Pending> pending;
     };
 
+    static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
     static const SceneFile& Cached(const std::string& prefabPath);
     void Check(int depth) const;

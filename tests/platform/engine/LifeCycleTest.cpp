@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "TestSupport.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -27,14 +31,21 @@ private:
     std::string Name() const { return gameObject().name(); }
 };
 
+REGISTER_COMPONENT(Ordered<-42>);
+REGISTER_COMPONENT(Ordered<-40>);
+REGISTER_COMPONENT(Ordered<0>);
+
 class LifeCycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls = &calls; }
     void TearDown() override { g_calls = nullptr; }
     testing::LogCatcher log;
+    testing::FixtureContent content;
     Engine engine;
     std::vector<std::string> calls;
 };
+
+using Calls = std::vector<std::string>;
 
 TEST_F(LifeCycleTest, AwakeAndEnableRunInsideAddComponentAndStartBeforeFirstUpdate) {
     GameObject& a = engine.CreateObject("a");
@@ -52,6 +63,51 @@ TEST_F(LifeCycleTest, ExecutionOrderDecidesStartAndUpdateOrderThenCreationOrder)
     engine.Step(0.02f);
     EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "late.Start", "late2.Start", "early.Update",
                                                "late.Update", "late2.Update"}));
+}
+
+// The scene lists a0 (0), b42 (-42), c40 (-40), d0 (0) in that order.
+TEST_F(LifeCycleTest, SceneLoadWakesInExecutionOrderBeforeItsFrameReturns) {
+    engine.LoadScene("Ordering");
+    EXPECT_TRUE(calls.empty()) << "the load waits for the next frame";
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"b42.Awake", "b42.OnEnable", "c40.Awake", "c40.OnEnable", "a0.Awake",
+                            "a0.OnEnable", "d0.Awake", "d0.OnEnable", "b42.Start", "c40.Start", "a0.Start",
+                            "d0.Start", "b42.Update", "c40.Update", "a0.Update", "d0.Update"}));
+    EXPECT_EQ(engine.ActiveSceneName(), "Ordering");
+}
+
+class Spawner : public Component {
+public:
+    void Update() override {
+        Record("spawner.Update");
+        if (!_spawned) engine::Engine::Current().CreateObject("spawned").AddComponent<Ordered<-42>>();
+        _spawned = true;
+    }
+
+private:
+    bool _spawned = false;
+};
+
+TEST_F(LifeCycleTest, AComponentCreatedDuringUpdateStartsAndTicksFromTheNextFrame) {
+    engine.CreateObject("spawner").AddComponent<Spawner>();
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"spawner.Update", "spawned.Awake", "spawned.OnEnable"}));
+    calls.clear();
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"spawned.Start", "spawned.Update", "spawner.Update"}));
+}
+
+TEST_F(LifeCycleTest, ADisabledComponentGetsNoUpdateUntilEnabledAgain) {
+    auto& c = engine.CreateObject("a").AddComponent<Ordered<0>>();
+    engine.Step(0.02f);
+    calls.clear();
+    c.SetEnabled(false);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"a.OnDisable"}));
+    c.SetEnabled(true);
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"a.OnDisable", "a.OnEnable", "a.Update"}));
 }
 
 TEST_F(LifeCycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmptyAfterIt) {
@@ -73,6 +129,79 @@ TEST_F(LifeCycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmptyAfte
     GameObject& b = engine.CreateObject("b");
     EXPECT_NE(objectHandle.Get(), &b);
     EXPECT_FALSE(objectHandle);
+}
+
+class SelfDestroyer : public Component {
+public:
+    void Update() override {
+        Engine::Current().Destroy(gameObject());
+        Record(gameObject().name() + (gameObject().IsDestroying() ? ".destroying" : ".alive"));
+    }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+};
+
+TEST_F(LifeCycleTest, CodeAfterDestroyRunsAndTheFrameFinishesBeforeOnDestroy) {
+    engine.CreateObject("self").AddComponent<SelfDestroyer>();
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"self.destroying", "LateUpdate", "OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST_F(LifeCycleTest, DestroyingAParentDestroysItsWholeSubtree) {
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& child = engine.CreateObject("child", &parent.transform());
+    GameObject& grandchild = engine.CreateObject("grandchild", &child.transform());
+    GameObject& other = engine.CreateObject("other");
+    for (GameObject* o : {&parent, &child, &grandchild, &other}) o->AddComponent<Ordered<0>>();
+    Handle<GameObject> childHandle(child), grandchildHandle(grandchild);
+    engine.Step(0.02f);
+    calls.clear();
+
+    engine.Destroy(parent);
+    engine.Step(0.02f);
+
+    for (const char* name : {"parent", "child", "grandchild"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), std::string(name) + ".OnDestroy"), calls.end())
+            << name;
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(grandchildHandle);
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+    EXPECT_EQ(engine.FindObject("other"), &other);
+}
+
+TEST_F(LifeCycleTest, DestroyingAChildLeavesTheParentWithoutIt) {
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& child = engine.CreateObject("child", &parent.transform());
+    engine.Destroy(child);
+    engine.Step(0.02f);
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+}
+
+TEST_F(LifeCycleTest, DestroyingAComponentLeavesItsObjectAndTheOtherComponents) {
+    GameObject& a = engine.CreateObject("a");
+    auto& first = a.AddComponent<Ordered<0>>();
+    a.AddComponent<Ordered<-40>>();
+    engine.Step(0.02f);
+    calls.clear();
+    engine.Destroy(first);
+    EXPECT_EQ(a.GetComponent<Ordered<0>>(), &first) << "until the end of the frame";
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"a.Update", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(a.GetComponent<Ordered<0>>(), nullptr);
+    EXPECT_NE(a.GetComponent<Ordered<-40>>(), nullptr);
+    EXPECT_EQ(a.components().size(), 1u);
+}
+
+TEST_F(LifeCycleTest, ADelayedDestroyWaitsForThatMuchGameTime) {
+    GameObject& a = engine.CreateObject("a");
+    Handle<GameObject> handle(a);
+    engine.Destroy(a, 0.5f);
+    for (int i = 0; i < 3; ++i) engine.Step(0.125f);
+    EXPECT_TRUE(handle);
+    engine.Step(0.125f);
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(LifeCycleTest, DeactivationDisablesAndReactivationEnablesWithoutAwakeningTwice) {
@@ -98,6 +227,61 @@ TEST_F(LifeCycleTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
+TEST_F(LifeCycleTest, ObjectsMarkedToSurviveOutliveASceneLoadAndTheOthersAreDestroyedFirst) {
+    GameObject& keeper = engine.CreateObject("keeper");
+    GameObject& keeperChild = engine.CreateObject("keeperChild", &keeper.transform());
+    GameObject& plain = engine.CreateObject("plain");
+    for (GameObject* o : {&keeper, &keeperChild, &plain}) o->AddComponent<Ordered<0>>();
+    engine.DontDestroyOnLoad(keeper);
+    Handle<GameObject> keeperHandle(keeper), childHandle(keeperChild), plainHandle(plain);
+    engine.Step(0.02f);
+    calls.clear();
+
+    engine.LoadScene("Ordering");
+    engine.Step(0.02f);
+
+    EXPECT_FALSE(plainHandle);
+    EXPECT_TRUE(keeperHandle);
+    EXPECT_TRUE(childHandle);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "plain.OnDisable");
+    EXPECT_EQ(calls[1], "plain.OnDestroy") << "the old scene goes before the new one wakes";
+    EXPECT_EQ(calls[2], "b42.Awake");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "keeper.OnDestroy"), 0);
+    EXPECT_EQ(engine.ObjectCount(), 6u);
+
+    // Still there after the next load as well; a child added later belongs to it.
+    GameObject& lateChild = engine.CreateObject("lateChild", &keeper.transform());
+    EXPECT_TRUE(lateChild.IsPersistent());
+    engine.LoadScene("Ordering");
+    engine.Step(0.02f);
+    EXPECT_TRUE(keeperHandle);
+    EXPECT_EQ(engine.FindObject("lateChild"), &lateChild);
+}
+
+TEST_F(LifeCycleTest, FindObjectsOfTypeReturnsCreationOrderAndActiveObjectsUnlessAsked) {
+    auto& x = engine.CreateObject("x").AddComponent<Ordered<0>>();
+    auto& y = engine.CreateObject("y").AddComponent<Ordered<-42>>();
+    GameObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    auto& h = hidden.AddComponent<Ordered<0>>();
+    GameObject& closed = engine.CreateObject("closed");
+    auto& inside = engine.CreateObject("inside", &closed.transform()).AddComponent<Ordered<0>>();
+    closed.SetActive(false);
+    auto& z = engine.CreateObject("z").AddComponent<Ordered<0>>();
+
+    EXPECT_EQ(engine.FindObjectsOfType<Ordered<0>>(), (std::vector<Ordered<0>*>{&x, &z}));
+    EXPECT_EQ(engine.FindObjectsOfType<Ordered<0>>(true), (std::vector<Ordered<0>*>{&x, &h, &inside, &z}));
+    // Creation order, not execution order.
+    EXPECT_EQ(engine.FindObjectsOfType<Component>(), (std::vector<Component*>{&x, &y, &z}));
+    EXPECT_EQ(engine.FindObjectOfType<Ordered<0>>(), &x);
+    EXPECT_EQ(engine.FindObjectOfType<Ordered<-40>>(), nullptr);
+
+    engine.Destroy(x.gameObject());
+    engine.Step(0.02f);
+    EXPECT_EQ(engine.FindObjectOfType<Ordered<0>>(), &z);
+}
+
 class Thrower : public Component {
 public:
     void Update() override { throw std::runtime_error("boom"); }
@@ -111,6 +295,55 @@ TEST_F(LifeCycleTest, AThrowingComponentIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Thrower.Update on 'bad': boom"));
     EXPECT_EQ(calls, (std::vector<std::string>{"good.Start", "good.Update"}));
 }
+
+const char* g_throwIn = "";
+
+class HookThrower : public Component {
+public:
+    void Awake() override { ThrowIf("Awake"); }
+    void OnEnable() override { ThrowIf("OnEnable"); }
+    void Start() override { ThrowIf("Start"); }
+    void FixedUpdate() override { ThrowIf("FixedUpdate"); }
+    void LateUpdate() override { ThrowIf("LateUpdate"); }
+    void OnDisable() override { ThrowIf("OnDisable"); }
+    void OnDestroy() override { ThrowIf("OnDestroy"); }
+
+private:
+    static void ThrowIf(const char* hook) {
+        if (std::string(hook) == g_throwIn) throw std::runtime_error(std::string(hook) + " failed");
+    }
+};
+
+class ThrowingHook : public LifeCycleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ThrowingHook, IsLoggedWithTheNamesAndEveryOtherCallStillRuns) {
+    g_throwIn = GetParam();
+    GameObject& bad = engine.CreateObject("bad");
+    bad.AddComponent<HookThrower>();
+    GameObject& good = engine.CreateObject("good");
+    good.AddComponent<Ordered<0>>();
+    Handle<GameObject> badHandle(bad);
+    engine.Step(0.02f);
+    engine.Destroy(bad);
+    engine.Destroy(good);
+    engine.Step(0.02f);
+    g_throwIn = "";
+
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "HookThrower." + std::string(GetParam()) + " on 'bad': " + GetParam() + " failed"));
+    for (const LogLine& line : log.lines) {
+        if (line.level != LogLevel::Error) continue;
+        EXPECT_NE(line.text.find("on 'bad'"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(calls, (Calls{"good.Awake", "good.OnEnable", "good.Start", "good.Update", "good.Update",
+                            "good.OnDisable", "good.OnDestroy"}));
+    EXPECT_FALSE(badHandle);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifeCycleTest, ThrowingHook,
+                         ::testing::Values("Awake", "OnEnable", "Start", "FixedUpdate", "LateUpdate",
+                                           "OnDisable", "OnDestroy"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace engine

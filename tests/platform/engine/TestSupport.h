@@ -1,9 +1,12 @@
-// Helpers shared by the engine tests: a quiet engine and a log catcher.
+// Helpers shared by the engine tests: a log catcher, the fixture content
+// folder and a probe that tells when a routine's locals are released.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -33,6 +36,32 @@ public:
 
 private:
     int _id;
+};
+
+// Points the content folder at tests/fixtures/engine for the scope.
+class FixtureContent {
+public:
+    FixtureContent() : _previous(Content::Root()) {
+        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "engine");
+    }
+    ~FixtureContent() { Content::SetRoot(_previous); }
+    FixtureContent(const FixtureContent&) = delete;
+    FixtureContent& operator=(const FixtureContent&) = delete;
+
+private:
+    std::filesystem::path _previous;
+};
+
+// A routine local that counts itself while it lives.
+class AliveProbe {
+public:
+    explicit AliveProbe(int* alive) : _alive(alive) { ++*_alive; }
+    ~AliveProbe() { --*_alive; }
+    AliveProbe(const AliveProbe&) = delete;
+    AliveProbe& operator=(const AliveProbe&) = delete;
+
+private:
+    int* _alive;
 };
 
 }  // namespace engine::testing

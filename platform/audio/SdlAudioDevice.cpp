@@ -1,0 +1,104 @@
+#include "platform/audio/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFirstChannels = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+    device->_channelInUse.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), false);
+    return device;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    _chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
+    auto it = _chunks.find(clip.file());
+    if (it == _chunks.end()) {
+        Chunk chunk(Mix_LoadWAV(clip.file().string().c_str()));
+        if (!chunk) Log::Error("Sound '" + clip.name() + "' cannot be played: " + Mix_GetError());
+        it = _chunks.emplace(clip.file(), std::move(chunk)).first;
+    }
+    return it->second.get();
+}
+
+int SdlAudioDevice::FreeChannel() {
+    auto free = std::find(_channelInUse.begin(), _channelInUse.end(), false);
+    if (free != _channelInUse.end()) return static_cast<int>(free - _channelInUse.begin());
+    int first = static_cast<int>(_channelInUse.size());
+    _channelInUse.resize(static_cast<size_t>(Mix_AllocateChannels(first * 2)), false);
+    return first < static_cast<int>(_channelInUse.size()) ? first : -1;
+}
+
+int SdlAudioDevice::ChannelOf(VoiceId voice) const {
+    auto it = _channels.find(voice);
+    return it == _channels.end() ? -1 : it->second;
+}
+
+void SdlAudioDevice::Start(VoiceId voice, const VoiceStart& start) {
+    Mix_Chunk* chunk = start.clip ? ChunkFor(*start.clip) : nullptr;
+    int channel = chunk ? FreeChannel() : -1;
+    if (channel < 0) return;
+    Mix_Volume(channel, MixerVolume(start.volume));
+    if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
+        Log::Warning("Sound '" + start.clip->name() + "' did not start: " + Mix_GetError());
+        return;
+    }
+    if (start.paused) Mix_Pause(channel);
+    _channelInUse[static_cast<size_t>(channel)] = true;
+    _channels.emplace(voice, channel);
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    _channelInUse[static_cast<size_t>(channel)] = false;
+    _channels.erase(voice);
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (paused) {
+        Mix_Pause(channel);
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
+}  // namespace engine

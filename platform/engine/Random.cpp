@@ -1,0 +1,28 @@
+#include "platform/engine/Random.h"
+
+#include <random>
+
+namespace engine {
+
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+float Random::value() { return std::generate_canonical<float, 24>(Generator()); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// A quiet engine whose content is tests/fixtures/audio, its headless sound
+// device, and sources made in code or from scene text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneFile.h"
+#include "tests/platform/engine/TestSupport.h"
+
+namespace engine::testing {
+
+class AudioTest : public ::testing::Test {
+protected:
+    AudioTest() : _previousRoot(Content::Root()) {
+        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "audio");
+    }
+    ~AudioTest() override { Content::SetRoot(_previousRoot); }
+
+    AudioSystem& audio() { return engine.System<AudioSystem>(); }
+    NullAudioDevice& device() { return *audio().nullDevice(); }
+
+    // A source with no clip that plays on awake, so nothing plays until asked.
+    AudioSource& Source(const std::string& name, float volume = 1.0f) {
+        auto& source = engine.CreateObject(name).AddComponent<AudioSource>();
+        source.SetVolume(volume);
+        return source;
+    }
+
+    GameObject& Spawn(const std::string& fields) {
+        std::string scene = R"({"objects": [{"id": 1, "name": "Speaker", "components": [{"type": "AudioSource",
+                                 "fields": )" + fields + "}]}]}";
+        return *SceneFile::Parse(scene, "test scene")->Instantiate(engine, nullptr).front();
+    }
+
+    void Steps(int count, float dt) {
+        for (int i = 0; i < count; ++i) engine.Step(dt);
+    }
+
+    LogCatcher log;
+    Engine engine;
+
+private:
+    std::filesystem::path _previousRoot;
+};
+
+}  // namespace engine::testing
