@@ -1,11 +1,20 @@
 #include "platform/device/Application.h"
 
+#include "platform/device/SystemBrowser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
 
 namespace {
+// A refused address may hold anything; keep it to one readable log line.
+std::string Printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
 ApplicationInfo& Current() {
     static ApplicationInfo info;
     return info;
@@ -21,6 +30,15 @@ void Application::Quit() {
     } else {
         Log::Warning("Application::Quit with no engine running");
     }
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!SystemBrowser::IsWebUrl(url)) {
+        Log::Warning("Not opening '" + Printable(url) + "': only http and https addresses are opened");
+        return false;
+    }
+    Log::Info("Opening URL " + std::string(url));
+    return !SystemBrowser::Available() || SystemBrowser::Open(std::string(url));
 }
 
 }  // namespace engine

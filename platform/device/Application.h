@@ -21,6 +21,9 @@ public:
     static void SetInfo(ApplicationInfo info);
     // Asks the running engine to stop after this frame.
     static void Quit();
+    // Logs the address and, where a browser may be shown (SystemBrowser), opens it
+    // there. Only http and https addresses are accepted; returns whether it was.
+    static bool OpenURL(std::string_view url);
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // scene object: the follower component owns one and applies the percent.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 namespace engine {
 
 enum class FollowDirection { Forward, Backward };
@@ -10,6 +13,22 @@ enum class FollowWrap {
     Clamp,     // stop at the end it runs into
     Loop,      // jump from one end to the other and go on
     PingPong,  // turn round at each end
+};
+
+// Names for content files (see Fields.h).
+template <class E>
+struct EnumNames;
+
+template <>
+struct EnumNames<FollowDirection> {
+    static constexpr std::pair<std::string_view, FollowDirection> values[] = {
+        {"Forward", FollowDirection::Forward}, {"Backward", FollowDirection::Backward}};
+};
+
+template <>
+struct EnumNames<FollowWrap> {
+    static constexpr std::pair<std::string_view, FollowWrap> values[] = {
+        {"Clamp", FollowWrap::Clamp}, {"Loop", FollowWrap::Loop}, {"PingPong", FollowWrap::PingPong}};
 };
 
 class SplineFollowerState {

@@ -1,0 +1,28 @@
+#include "platform/device/DeviceReplies.h"
+
+#include <exception>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+void DeviceReplies::Post(std::function<void()> reply) {
+    _pending.push_back({Time::frameCount(), std::move(reply)});
+}
+
+void DeviceReplies::BeginFrame() {
+    const std::uint64_t frame = Time::frameCount();
+    std::vector<Pending> due, later;
+    for (Pending& p : _pending) (p.postedInFrame < frame ? due : later).push_back(std::move(p));
+    _pending = std::move(later);
+    for (Pending& p : due) {
+        try {
+            p.reply();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a device reply: ") + e.what());
+        }
+    }
+}
+
+}  // namespace engine

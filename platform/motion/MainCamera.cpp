@@ -1,0 +1,25 @@
+#include "platform/motion/MainCamera.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/motion/CameraRig.h"
+
+namespace engine {
+
+MainCamera* MainCamera::Current() {
+    Engine* engine = Engine::TryCurrent();
+    CameraRig* rig = engine ? engine->FindSystem<CameraRig>() : nullptr;
+    return rig ? rig->Main() : nullptr;
+}
+
+void MainCamera::OnEnable() {
+    Engine::Current().System<CameraRig>().Activated(*this);
+}
+
+void MainCamera::OnDisable() {
+    if (CameraRig* rig = Engine::Current().FindSystem<CameraRig>()) rig->Deactivated(*this);
+}
+
+REGISTER_COMPONENT(MainCamera);
+
+}  // namespace engine
