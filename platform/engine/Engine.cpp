@@ -98,15 +98,20 @@ std::size_t Engine::ObjectCount() const {
 
 // ---------------------------------------------------------------- creation
 
-GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-    std::uint32_t index;
-    if (!_freeObjects.empty()) {
-        index = _freeObjects.back();
-        _freeObjects.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(_objects.size());
-        _objects.emplace_back();
+// A free slot of `slots`, reusing released ones first.
+template <class Slot>
+static std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<std::uint32_t>(slots.size() - 1);
     }
+    std::uint32_t index = free.back();
+    free.pop_back();
+    return index;
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    std::uint32_t index = TakeSlot(_objects, _freeObjects);
     ObjectSlot& slot = _objects[index];
     slot.object.reset(new GameObject(*this, std::move(name)));
     GameObject& object = *slot.object;
@@ -123,14 +128,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> owned, const ComponentType& type) {
-    std::uint32_t index;
-    if (!_freeComponents.empty()) {
-        index = _freeComponents.back();
-        _freeComponents.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(_components.size());
-        _components.emplace_back();
-    }
+    std::uint32_t index = TakeSlot(_components, _freeComponents);
     Component& c = *owned;
     c._object = &object;
     c._type = &type;
