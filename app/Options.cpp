@@ -26,11 +26,12 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: dreadhouse [--headless | --window] [--frames N | --seconds S] [--dt SECONDS]\n"
-           "                  [--input FILE] [--data-dir DIR] [--scene NAME]\n"
+           "                  [--input FILE] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
            "                  [--log-level debug|info|warning|error|off]\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+    bool headlessAsked = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> std::optional<std::string> {
@@ -40,6 +41,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         };
         if (a == "--headless") {
             o.headless = true;
+            headlessAsked = true;
         } else if (a == "--window") {
             o.headless = false;
         } else if (a == "--frames" || a == "--seconds" || a == "--dt") {
@@ -58,10 +60,13 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                 if (!ParseNumber(*v, dt) || dt <= 0 || dt > 1) return "--dt needs a frame length in (0, 1], not '" + *v + "'";
                 o.dt = dt;
             }
-        } else if (a == "--input" || a == "--data-dir" || a == "--scene") {
+        } else if (a == "--input" || a == "--data-dir" || a == "--scene" || a == "--screenshot") {
             auto v = value(a.c_str());
             if (!v) return a + " needs a value";
-            (a == "--input" ? o.inputFile : a == "--data-dir" ? o.dataDir : o.scene) = *v;
+            (a == "--input"      ? o.inputFile
+             : a == "--data-dir" ? o.dataDir
+             : a == "--scene"    ? o.scene
+                                 : o.screenshot) = *v;
         } else if (a == "--log-level") {
             auto v = value("level");
             if (!v) return "--log-level needs a value";
@@ -75,6 +80,12 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else {
             return "unknown argument '" + a + "'";
         }
+    }
+    if (!o.screenshot.empty()) {
+        // The picture is of the window, taken when the run ends.
+        if (headlessAsked) return "--screenshot needs a window, not --headless";
+        if (!(o.frames && *o.frames > 0) && !o.seconds) return "--screenshot needs --frames N (N > 0) or --seconds S";
+        o.headless = false;
     }
     return std::nullopt;
 }

@@ -17,6 +17,8 @@ struct Options {
     std::string inputFile;
     std::string dataDir;
     std::string scene;
+    // A window run writes its last frame here as a PNG file.
+    std::string screenshot;
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error->c_str(), app::Usage().c_str());
         return 2;
     }
-    return app::RunHeadless(options);
+    return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
 }

@@ -19,6 +19,11 @@ ApplicationInfo& Current() {
     static ApplicationInfo info;
     return info;
 }
+
+int& TargetFrameRate() {
+    static int framesPerSecond = -1;
+    return framesPerSecond;
+}
 }  // namespace
 
 const ApplicationInfo& Application::Info() { return Current(); }
@@ -31,6 +36,9 @@ void Application::Quit() {
         Log::Warning("Application::Quit with no engine running");
     }
 }
+
+int Application::targetFrameRate() { return TargetFrameRate(); }
+void Application::SetTargetFrameRate(int framesPerSecond) { TargetFrameRate() = framesPerSecond; }
 
 bool Application::OpenURL(std::string_view url) {
     if (!SystemBrowser::IsWebUrl(url)) {

@@ -24,6 +24,9 @@ public:
     // Logs the address and, where a browser may be shown (SystemBrowser), opens it
     // there. Only http and https addresses are accepted; returns whether it was.
     static bool OpenURL(std::string_view url);
+    // The frame rate the game asks for; -1 (the default) leaves it to the platform.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace engine

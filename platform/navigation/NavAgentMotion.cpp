@@ -17,6 +17,16 @@ bool NavAgentMotion::Warp(Vec3 position) {
     return true;
 }
 
+bool NavAgentMotion::Relocate(const NavMesh& mesh, Vec3 position) {
+    corridor_ = NavCorridor(mesh);
+    std::optional<Vec3> destination = destination_;
+    Vec3 velocity = velocity_;
+    if (!Warp(position)) return false;
+    velocity_ = velocity;
+    if (destination) SetDestination(*destination);
+    return true;
+}
+
 bool NavAgentMotion::SetDestination(Vec3 destination) {
     if (destination_ == destination) return HasPath();
     destination_ = destination;
@@ -39,7 +49,7 @@ Vec3 NavAgentMotion::DesiredVelocity(float distanceToStop) const {
 
 void NavAgentMotion::Update(float dt) {
     if (dt <= 0.0f || !corridor_.IsOnMesh()) return;
-    float distanceToStop = HasPath() ? RemainingDistance() - settings_.stoppingDistance : 0.0f;
+    float distanceToStop = HasPath() && !stopped_ ? RemainingDistance() - settings_.stoppingDistance : 0.0f;
     velocity_ = Vec3::MoveTowards(velocity_, DesiredVelocity(distanceToStop), settings_.acceleration * dt);
     corridor_.MovePosition(position_ + velocity_ * dt);
     position_ = corridor_.Position();

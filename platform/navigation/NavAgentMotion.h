@@ -23,10 +23,18 @@ public:
     // Puts the agent at `position` snapped onto the mesh, at rest and without a destination.
     // False when nothing walkable is near; the agent then stays off the mesh and does not move.
     bool Warp(Vec3 position);
+    // Puts the agent at `position` snapped onto `mesh` (its own, or one built anew in its place,
+    // which must then outlive the agent), keeping its velocity, its stopped switch and its
+    // destination, planned afresh from there. False when nothing walkable is near; the agent is
+    // then off the mesh, as after a failed Warp.
+    bool Relocate(const NavMesh& mesh, Vec3 position);
     // Plans a path to `destination` and keeps the current velocity. Setting the destination it
     // already has changes nothing. True when a complete or partial path exists.
     bool SetDestination(Vec3 destination);
     void ResetPath();
+    // A stopped agent brakes to rest and stays there, keeping its path, until it is let go.
+    void SetStopped(bool stopped) { stopped_ = stopped; }
+    bool IsStopped() const { return stopped_; }
     // Advances the agent by dt seconds; nothing happens for dt <= 0 or off the mesh.
     void Update(float dt);
 
@@ -51,6 +59,7 @@ private:
     Vec3 position_;
     Vec3 velocity_;
     std::optional<Vec3> destination_;
+    bool stopped_ = false;
 };
 
 }  // namespace engine

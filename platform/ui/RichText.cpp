@@ -49,20 +49,25 @@ std::string_view Unquote(std::string_view value) {
 RichText RichText::Parse(std::string_view markup) {
     RichText out;
     std::size_t visibleCount = 0;
-    std::optional<TextLink> open;
+    // A flag beside a plain record rather than an optional: g++ 12 at -O3 warns
+    // falsely that the optional's contents may be used uninitialised.
+    TextLink open;
+    bool linkOpen = false;
     auto closeOpenLink = [&] {
-        if (!open) return;
-        open->end = visibleCount;
-        out.links.push_back(std::move(*open));
-        open.reset();
+        if (!linkOpen) return;
+        open.end = visibleCount;
+        out.links.push_back(std::move(open));
+        linkOpen = false;
     };
     for (std::size_t i = 0; i < markup.size();) {
         if (markup[i] == '<') {
             if (auto tag = ReadTag(markup.substr(i))) {
                 if (tag->name == "link") {
                     closeOpenLink();
-                    if (!tag->closing)
+                    if (!tag->closing) {
                         open = TextLink{std::string(Unquote(tag->value)), visibleCount, visibleCount};
+                        linkOpen = true;
+                    }
                 }
                 i += tag->length;
                 continue;

@@ -120,6 +120,60 @@ TEST_F(NavAgentMotionTest, StandsStillWithoutTimeOrOffTheMesh) {
     EXPECT_EQ(stranded.Position(), Vec3(100, 0, 100));
 }
 
+TEST_F(NavAgentMotionTest, StoppedItBrakesToRestKeepingItsPathAndWalksOnWhenLetGo) {
+    NavAgentMotion agent(*mesh_);
+    ASSERT_TRUE(agent.Warp({-8, 0, 5}));
+    ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+    for (int frame = 0; frame < 50; ++frame) agent.Update(kFrame);
+    ASSERT_GT(agent.Velocity().Magnitude(), 3.4f);
+
+    agent.SetStopped(true);
+    // 3.5 m/s at 8 m/s² comes to rest in 0.44 s.
+    for (int frame = 0; frame < 25; ++frame) {
+        Vec3 velocityBefore = agent.Velocity();
+        agent.Update(kFrame);
+        ASSERT_LE((agent.Velocity() - velocityBefore).Magnitude(), 8.0f * kFrame + 1e-4f)
+            << "frame " << frame;
+    }
+    EXPECT_LT(agent.Velocity().Magnitude(), 1e-4f);
+    const Vec3 stoppedAt = agent.Position();
+    for (int frame = 0; frame < 25; ++frame) agent.Update(kFrame);
+    EXPECT_EQ(agent.Position(), stoppedAt);
+    EXPECT_TRUE(agent.HasPath());
+
+    agent.SetStopped(false);
+    for (int frame = 0; frame < 25; ++frame) agent.Update(kFrame);
+    EXPECT_GT(agent.Position().x, stoppedAt.x + 1.0f);
+}
+
+TEST_F(NavAgentMotionTest, RelocatedItKeepsItsCourseFromTheNewPlaceEvenOnARebuiltMesh) {
+    std::unique_ptr<NavMesh> rebuilt = NavMesh::Build(testlevels::WallAndRoom());
+    ASSERT_NE(rebuilt, nullptr);
+    for (const NavMesh* onto : {mesh_, static_cast<const NavMesh*>(rebuilt.get())}) {
+        NavAgentMotion agent(*mesh_);
+        ASSERT_TRUE(agent.Warp({-6, 0, 5}));
+        ASSERT_TRUE(agent.SetDestination({-2, 0, -2}));
+        agent.SetStopped(true);
+        agent.SetVelocity({0, 0, 1});
+
+        ASSERT_TRUE(agent.Relocate(*onto, {7, 1, 6}));
+        EXPECT_NEAR(agent.Position().y, 0, 0.1f);
+        EXPECT_EQ(agent.Velocity(), Vec3(0, 0, 1));
+        EXPECT_TRUE(agent.IsStopped());
+        EXPECT_EQ(agent.Destination(), Vec3(-2, 0, -2));
+        ASSERT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+        NavAgentMotion fresh(*onto);
+        ASSERT_TRUE(fresh.Warp({7, 1, 6}));
+        ASSERT_TRUE(fresh.SetDestination({-2, 0, -2}));
+        EXPECT_NEAR(agent.RemainingDistance(), fresh.RemainingDistance(), 1e-3f)
+            << "planned from the new place";
+
+        EXPECT_FALSE(agent.Relocate(*onto, {100, 0, 100}));
+        EXPECT_FALSE(agent.IsOnMesh());
+        EXPECT_FALSE(agent.HasPath());
+    }
+}
+
 TEST_F(NavAgentMotionTest, WarpSnapsAndForgetsThePathAndTheVelocity) {
     NavAgentMotion agent(*mesh_);
     ASSERT_TRUE(agent.Warp({-6, 0, 5}));

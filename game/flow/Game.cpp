@@ -1,0 +1,225 @@
+#include "game/flow/Game.h"
+
+#include "game/flow/ExtensionMethods.h"
+#include "game/flow/FinishLevel.h"
+#include "game/flow/GameData.h"
+#include "game/flow/LevelNames.h"
+#include "game/flow/PrefsKeys.h"
+#include "game/flow/StartLevel.h"
+#include "game/player/Character.h"
+#include "game/ui/LevelMarkers.h"
+#include "platform/device/Application.h"
+#include "platform/engine/ComponentActions.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/motion/Tweens.h"
+#include "platform/storage/Prefs.h"
+
+namespace game {
+
+using engine::Engine;
+using engine::Log;
+using engine::Prefs;
+namespace em = ExtensionMethods;
+
+namespace {
+constexpr float kGoodFinishWait = 0.55f;
+constexpr float kReloadStepWait = 0.5f;
+// Random levels are drawn from this range, both ends included.
+constexpr int kFirstRandomLevel = 3;
+constexpr int kLastRandomLevel = 20;
+}  // namespace
+
+void Game::DeclareFields(engine::Fields<Game>& f) {
+    f("_debug", &Game::_debug);
+    f("_levelNumber", &Game::_levelNumber);
+    f("_nextLevel", &Game::_nextLevel);
+    f("_nextLevelButton", &Game::_nextLevelButton);
+    f("_reloadLevelButton", &Game::_reloadLevelButton);
+    f("_targetFramerate", &Game::_targetFramerate);
+    f("_startMoney", &Game::_startMoney);
+    f("_delayGoodFinish", &Game::_delayGoodFinish).Min(0).Unit("s");
+    f("_delayBadFinish", &Game::_delayBadFinish).Min(0).Unit("s");
+    f("_cheats", &Game::_cheats);
+    f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
+}
+
+void Game::Awake() { Init(); }
+
+void Game::Init() {
+    const std::string& scene = Engine::Current().ActiveSceneName();
+    _isLobby = scene == SCENE_LOBBY;
+    _levelNumber = ParseNamberLevel(scene);
+    Prefs::SetString(PREFS_RESUME_SCENE, scene);
+    if (_isLobby) {
+        InitLobby();
+    } else {
+        InitLevel();
+    }
+}
+
+void Game::InitLevel() {
+    if (!CheckDataInitialized()) return;
+    _levelStartTime = engine::Time::time();
+    SetTargetFrameRate();
+    SubscribeButtons();
+    InitComponents();
+    Log::Info("Level " + std::to_string(_levelNumber) + " started");
+}
+
+void Game::InitLobby() {
+    if (!CheckDataInitialized()) return;
+    SetTargetFrameRate();
+    InitComponents();
+    Log::Info("Lobby started");
+}
+
+bool Game::CheckDataInitialized() {
+    if (_debug || GameData::Instance()) return true;
+    const std::string& scene = Engine::Current().ActiveSceneName();
+    Log::Info("No saved progress loaded: going to the boot scene, which brings '" + scene + "' back");
+    Prefs::SetString(PREFS_RESUME_SCENE, scene);
+    Engine::Current().LoadScene(SCENE_BOOT);
+    return false;
+}
+
+void Game::SubscribeButtons() {
+    if (auto* button = _nextLevelButton.Get()) button->onClick.Subscribe(this, &Game::GoToLobbi);
+    auto* marker = Engine::Current().FindObjectOfType<Reload>(true);
+    _reloadButton = marker ? marker->GetComponent<engine::Button>() : nullptr;
+    if (auto* button = _reloadButton.Get()) {
+        button->onClick.Subscribe(this, &Game::ReloadLevel);
+    } else {
+        Log::Error("Level '" + Engine::Current().ActiveSceneName() + "' has no reload button");
+    }
+}
+
+void Game::InitComponents() {
+    Engine& engine = Engine::Current();
+    if (GameData* data = GameData::Instance(); !_debug && data && data->Cheats()) em::Activate(_cheats);
+
+    _curtain = engine.FindObjectOfType<Curtain>(true);
+    _gameUI = engine.FindObjectOfType<GameUI>(true);
+    auto* start = engine.FindObjectOfType<StartLevel>();
+    _winUI = engine.FindObjectOfType<WinUI>(true);
+    _loseUI = engine.FindObjectOfType<LoseUI>(true);
+    _joystick = engine.FindObjectOfType<engine::FloatingJoystick>(true);
+
+    _character = engine.FindObjectOfType<Character>(true);
+    if (auto* character = _character.Get()) {
+        character->Init(_joystick, em::ObjectOf(start));
+        character->onDie.Subscribe(this, &Game::FinishBad);
+    }
+
+    _finishLevels.clear();
+    for (FinishLevel* exit : engine.FindObjectsOfType<FinishLevel>()) {
+        exit->Init(_curtain);
+        exit->onFinish.Subscribe(this, &Game::FinishGood);
+        _finishLevels.emplace_back(exit);
+    }
+}
+
+void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
+void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
+void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+
+void Game::StopPlayerInput() {
+    engine::Tweens::KillAll();
+    if (auto* joystick = _joystick.Get()) {
+        joystick->Reset();
+        em::Deactivate(joystick);
+    }
+}
+
+engine::Routine Game::GoodFinishCoroutine() {
+    co_await engine::WaitSeconds(kGoodFinishWait);
+    StopPlayerInput();
+    if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
+    // No interstitial ever follows the very first win.
+    if (!Prefs::HasKey(PREFS_FIRST_WIN)) Prefs::SetInt(PREFS_FIRST_WIN, 1);
+    LoadLevel();
+    co_await engine::WaitSeconds(_delayGoodFinish);
+}
+
+engine::Routine Game::BadFinishCoroutine() {
+    StopPlayerInput();
+    // Once per scene: a second lose flow must not reload twice.
+    if (auto* button = _reloadLevelButton.Get(); button && !_reloadListenerAdded) {
+        button->onClick.Subscribe(this, &Game::StartReload);
+        _reloadListenerAdded = true;
+    }
+    co_await engine::WaitSeconds(_delayBadFinish);
+    if (auto* lose = _loseUI.Get()) lose->Activate();
+    em::Deactivate(_gameUI);
+}
+
+engine::Routine Game::ForceGoodFinishCoroutine() {
+    engine::Tweens::KillAll();
+    if (GameData* data = GameData::Instance()) data->IncreaseLevelNumber();
+    co_await engine::WaitSeconds(_delayGoodFinish);
+}
+
+void Game::StartReload() { StartRoutine(ReloadCO()); }
+
+engine::Routine Game::ReloadCO() {
+    em::Deactivate(_loseUI);
+    co_await engine::WaitSeconds(kReloadStepWait);
+    em::Activate(_curtain);
+    co_await engine::WaitSeconds(kReloadStepWait);
+    ReloadScene();
+}
+
+void Game::SkipLevel() {
+    if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
+    LoadLevel();
+}
+
+void Game::LoadLevel() {
+    if (Prefs::HasKey(PREFS_ENDLESS_MODE)) {
+        LoadRandomLevel();
+        return;
+    }
+    Prefs::SetString(PREFS_RESUME_SCENE, _nextLevel);
+    Engine::Current().LoadScene(_nextLevel);
+}
+
+void Game::LoadRandomLevel() {
+    _nextLevel = LevelSceneName(engine::Random::Range(kFirstRandomLevel, kLastRandomLevel + 1));
+    Prefs::SetString(PREFS_RESUME_SCENE, _nextLevel);
+    Engine::Current().LoadScene(_nextLevel);
+}
+
+void Game::GoToLobbi() { Engine::Current().LoadScene(SCENE_LOBBY); }
+
+void Game::NextLevel() {
+    int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
+    Prefs::SetInt(PREFS_LEVEL_INDEX, index);
+    Engine::Current().LoadScene(SCENE_LOBBY);
+}
+
+void Game::ReloadLevel() { ReloadScene(); }
+
+void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
+
+int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+
+void Game::SetTargetFrameRate() {
+    if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
+}
+
+void Game::ApplyStartMoney() {}
+
+void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+
+void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+
+REGISTER_COMPONENT(Game);
+REGISTER_ACTION(Game, DebugFinishGood);
+REGISTER_ACTION(Game, DebugFinishBad);
+REGISTER_ACTION(Game, SetGame);
+REGISTER_ACTION(Game, SetCreative);
+
+}  // namespace game

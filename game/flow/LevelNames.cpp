@@ -1,0 +1,34 @@
+#include "game/flow/LevelNames.h"
+
+#include <charconv>
+#include <optional>
+#include <regex>
+
+namespace game {
+
+namespace {
+
+std::optional<int> ParseInteger(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string LevelSceneName(int levelNumber) { return std::string(SCENE_LEVEL_PREFIX) + std::to_string(levelNumber); }
+
+int ParseNamberLevel(std::string_view sceneName) {
+    static const std::regex split{std::string(SCENE_NAME_SPLIT_PATTERN)};
+    std::string name(sceneName);
+    for (std::sregex_token_iterator piece(name.begin(), name.end(), split, -1), end; piece != end; ++piece)
+        if (auto value = ParseInteger(piece->str())) return *value;
+    return 0;
+}
+
+}  // namespace game

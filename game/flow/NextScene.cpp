@@ -1,0 +1,44 @@
+#include "game/flow/NextScene.h"
+
+#include <filesystem>
+
+#include "game/flow/ExtensionMethods.h"
+#include "game/flow/PrefsKeys.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/storage/Prefs.h"
+
+namespace game {
+
+using engine::Prefs;
+
+void NextScene::DeclareFields(engine::Fields<NextScene>& f) {
+    f("_nextScene", &NextScene::_nextScene);
+    f("_recommended", &NextScene::_recommended);
+    f("_delay", &NextScene::_delay).Min(0).Unit("s");
+}
+
+void NextScene::Start() {
+    ExtensionMethods::Activate(_recommended);
+    StartRoutine(LoadAfterDelay());
+}
+
+engine::Routine NextScene::LoadAfterDelay() {
+    co_await engine::WaitSeconds(_delay);
+    std::string scene = _nextScene;
+    if (Prefs::HasKey(PREFS_RESUME_SCENE)) {
+        std::string saved = Prefs::GetString(PREFS_RESUME_SCENE);
+        // A name saved by another build may name a scene this one lacks; the boot screen would stay for ever.
+        if (std::filesystem::exists(engine::SceneFile::ScenePath(saved))) {
+            scene = saved;
+        } else {
+            engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" + scene + "'");
+        }
+    }
+    engine::Engine::Current().LoadScene(scene);
+}
+
+REGISTER_COMPONENT(NextScene);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/player/CharacterMoveSound.h"
+
+#include "game/player/Health.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace game {
+
+void CharacterMoveSound::DeclareFields(engine::Fields<CharacterMoveSound>& f) {
+    f("_moveAnimation", &CharacterMoveSound::_moveAnimation);
+    f("_runAnimation", &CharacterMoveSound::_runAnimation);
+    f("_speedMove", &CharacterMoveSound::_speedMove).Min(0);
+    f("_speedStop", &CharacterMoveSound::_speedStop).Min(0);
+}
+
+void CharacterMoveSound::Start() {
+    _clipPlayer = gameObject().GetComponentInChildren<engine::ClipPlayer>(true);
+    _body = GetComponent<engine::Rigidbody>();
+    if (auto* body = _body.Get(); body && body->isKinematic()) _controller = GetComponent<engine::CharacterController>();
+    if (auto* health = gameObject().GetComponentInChildren<Health>(true))
+        health->onDie.Subscribe(this, &CharacterMoveSound::OnDie);
+}
+
+void CharacterMoveSound::OnDie() { SetEnabled(false); }
+
+bool CharacterMoveSound::Shows(const std::shared_ptr<const engine::ClipAsset>& clip) const {
+    auto* player = _clipPlayer.Get();
+    return player && player->IsPlaying(clip.get());
+}
+
+void CharacterMoveSound::Update() {
+    engine::Vec3 velocity;
+    if (auto* controller = _controller.Get()) {
+        velocity = controller->velocity();
+    } else if (auto* body = _body.Get()) {
+        velocity = body->velocity();
+    }
+    _speed = velocity.Magnitude();
+
+    if ((_isMove || _isRun) && _speed < _speedStop) {
+        _isMove = false;
+        _isRun = false;
+        return;
+    }
+    // While the run loop plays only the walk loop may still start.
+    if (!_isRun && _speed > _speedMove && Shows(_runAnimation)) {
+        _isRun = true;
+        return;
+    }
+    if (!_isMove && _speed > _speedStop && Shows(_moveAnimation)) _isMove = true;
+}
+
+REGISTER_COMPONENT(CharacterMoveSound);
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "platform/frontend/FrontEnd.h"
+
+#include <cstdio>
+
+#include "platform/engine/Engine.h"
+#include "platform/frontend/UiDrawer.h"
+#include "platform/frontend/WorldDrawer.h"
+#include "platform/ui/Screen.h"
+
+namespace engine::frontend {
+
+namespace {
+constexpr Color kBackground{0.05f, 0.05f, 0.06f, 1};
+constexpr Color kPauseShade{0, 0, 0, 0.55f};
+constexpr Color kStatusText{0.7f, 1.0f, 0.7f, 1};
+constexpr float kStatusSize = 14.0f;
+}  // namespace
+
+std::unique_ptr<FrontEnd> FrontEnd::Open(const WindowSettings& settings) {
+    auto window = GameWindow::Open(settings);
+    if (!window) return nullptr;
+    std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(std::move(window)));
+    frontEnd->FollowWindowSize();
+    return frontEnd;
+}
+
+FrontEnd::FrontEnd(std::unique_ptr<GameWindow> window) : _window(std::move(window)), _painter(_window->renderer()) {}
+
+void FrontEnd::FollowWindowSize() {
+    Vec2 size = _window->Size();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    // Setting the size resets the safe area, so only a real change does it.
+    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+}
+
+FrameResult FrontEnd::Frame(Engine& engine, float dt) {
+    if (!HandleEvents(engine)) return FrameResult::Closed;
+    // Paused, the game's clocks stand still: the frame is drawn but not stepped.
+    if (!_paused) engine.Step(dt);
+    Draw(engine);
+    return _paused ? FrameResult::Paused : FrameResult::Stepped;
+}
+
+bool FrontEnd::HandleEvents(Engine& engine) {
+    _input.BeginFrame();
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (_input.Handle(event, _window->Size())) {
+            case WindowCommand::Quit: open = false; break;
+            case WindowCommand::TogglePause:
+                _paused = !_paused;
+                engine.SetApplicationPaused(_paused);
+                break;
+            case WindowCommand::ToggleDebug: _debug = !_debug; break;
+            case WindowCommand::ToggleOverlay: _overlay = !_overlay; break;
+            case WindowCommand::None: break;
+        }
+    }
+    FollowWindowSize();
+    return open;
+}
+
+void FrontEnd::Draw(const Engine& engine) {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_lastDrawTicks)
+        _frameMilliseconds = static_cast<float>(now - _lastDrawTicks) * 1000.0f /
+                             static_cast<float>(SDL_GetPerformanceFrequency());
+    _lastDrawTicks = now;
+
+    _painter.Clear(kBackground);
+    WorldDrawer::Draw(engine, _painter, {.clipNames = _debug, .colliders = _overlay});
+    UiDrawer::Draw(engine, _painter, _debug);
+    if (_paused) {
+        Vec2 size = _painter.Size();
+        _painter.FillRect({0, 0, size.x, size.y}, kPauseShade);
+        _painter.Text("Paused (Esc)", {size.x * 0.5f - 60, size.y * 0.5f - 14}, 24, Color::White());
+    }
+    if (_debug) DrawStatus(engine);
+    _painter.EndFrame();
+}
+
+void FrontEnd::DrawStatus(const Engine& engine) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s  frame %llu  %.1f ms", engine.ActiveSceneName().c_str(),
+                  static_cast<unsigned long long>(Time::frameCount()), _frameMilliseconds);
+    _painter.Text(line, {6, 4}, kStatusSize, kStatusText);
+}
+
+}  // namespace engine::frontend

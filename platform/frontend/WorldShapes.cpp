@@ -1,0 +1,89 @@
+#include "platform/frontend/WorldShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/animation/Renderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+
+namespace engine::frontend {
+
+namespace {
+
+// Tinted by the material's colour when it has one (fades and flashes animate it).
+Color ShownColor(const Renderer& renderer) {
+    Color c = renderer.color();
+    const Material* material = renderer.shownMaterial();
+    if (!material || !material->HasProperty("_Color")) return c;
+    Color m = material->GetColor("_Color");
+    return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
+}
+
+// The collider that gives a renderer its volume: the first solid one, else the first trigger.
+const Collider* VolumeOf(const GameObject& object) {
+    const Collider* trigger = nullptr;
+    for (const Collider* c : object.GetComponents<Collider>()) {
+        if (!c->enabled()) continue;
+        if (!c->isTrigger()) return c;
+        if (!trigger) trigger = c;
+    }
+    return trigger;
+}
+
+// The unit primitives a shape hint stands for, at the object's scale.
+ColliderShape HintedShape(RenderShape hint, Vec3 scale) {
+    switch (hint) {
+        case RenderShape::Sphere: return ColliderShape::Sphere(0.5f, scale);
+        case RenderShape::Capsule: return ColliderShape::Capsule(0.5f, 2.0f, CapsuleDirection::Y, scale);
+        default: return ColliderShape::Box(Vec3::One(), scale);
+    }
+}
+
+WorldShape Make(const ColliderShape& shape, const Pose& pose, Color color, const Transform& transform) {
+    WorldShape s{shape, pose, color, shape.BoundsAt(pose).max().y, false, transform.forward()};
+    if (shape.kind == ShapeKind::Capsule) {
+        Vec3 axis = pose.rotation * AxisVector(shape.direction);
+        s.upright = std::fabs(axis.y) > 0.9f;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::vector<WorldShape> CollectWorldShapes(const Engine& engine) {
+    std::vector<WorldShape> shapes;
+    for (const Renderer* r : engine.FindObjectsOfType<Renderer>()) {
+        if (!r->enabled()) continue;
+        const Transform& t = r->transform();
+        if (const Collider* volume = VolumeOf(r->gameObject())) {
+            shapes.push_back(Make(volume->shape(), volume->worldPose(), ShownColor(*r), t));
+        } else {
+            shapes.push_back(Make(HintedShape(r->shape(), t.lossyScale()), {t.position(), t.rotation()}, ShownColor(*r), t));
+        }
+    }
+    for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
+        if (!c->enabled() || c->isTrigger() || c->gameObject().HasComponent<Renderer>()) continue;
+        Color color = c->navigation() == NavigationRole::Walkable ? kGroundColor : kWallColor;
+        shapes.push_back(Make(c->shape(), c->worldPose(), color, c->transform()));
+    }
+    std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) { return a.top < b.top; });
+    return shapes;
+}
+
+std::vector<WorldLabel> CollectClipLabels(const Engine& engine) {
+    std::vector<WorldLabel> labels;
+    for (const ClipPlayer* player : engine.FindObjectsOfType<ClipPlayer>()) {
+        if (const ClipAsset* clip = player->currentClip())
+            labels.push_back({player->transform().position(), clip->name()});
+    }
+    for (const Animator* animator : engine.FindObjectsOfType<Animator>()) {
+        if (!animator->currentState().empty())
+            labels.push_back({animator->transform().position(), animator->currentState()});
+    }
+    return labels;
+}
+
+}  // namespace engine::frontend

@@ -1,0 +1,203 @@
+#include "game/flow/Game.h"
+
+#include <algorithm>
+
+#include "game/flow/LevelNames.h"
+#include "game/flow/PrefsKeys.h"
+#include "game/player/Character.h"
+#include "game/player/CharacterMove.h"
+#include "game/player/Health.h"
+#include "game/ui/LevelMarkers.h"
+#include "tests/game/flow/LevelFlowFixture.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+using engine::Prefs;
+
+class LevelFlowTest : public testing::LevelFlowFixture {
+protected:
+    int Loads(const std::string& scene) const { return static_cast<int>(std::count(scenes.begin(), scenes.end(), scene)); }
+    bool Shown(engine::Component* marker) const { return marker && marker->gameObject().activeInHierarchy(); }
+};
+
+TEST_F(LevelFlowTest, TheRecordedWalkthroughBootsIntoLevelOneWhoseExitSavesProgressAndLoadsLevelTwo) {
+    engine.System<engine::InputRecording>().Load(engine::Content::Path("Input/Walkthrough.json"));
+    engine.LoadScene(engine.BuildList().front());
+    ASSERT_TRUE(RunUntilScene("Level 1", 4.2f));
+    EXPECT_GE(engine::Time::time(), 4.0f);
+    ASSERT_TRUE(RunUntilScene("Level 2", 5.0f));
+    Run(1.0f);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Level 1", "Level 2"}));
+    EXPECT_EQ(GameData::Instance()->LevelNumber(), 1);
+    EXPECT_EQ(Find<Game>()->LevelNumber(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    // The next launch finds the progress in the store.
+    Prefs::Use(nullptr);
+    store = engine::PreferenceStore::Open(PrefsFile());
+    Prefs::Use(store.get());
+    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 1);
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2");
+    EXPECT_TRUE(Prefs::HasKey(PREFS_FIRST_WIN));
+}
+
+struct ResumeCase {
+    const char* saved;
+    const char* loaded;
+};
+
+class BootResumeTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(BootResumeTest, WaitsFourSecondsThenLoadsTheSavedSceneWhenThisBuildHasIt) {
+    if (GetParam().saved) Prefs::SetString(PREFS_RESUME_SCENE, GetParam().saved);
+    engine.LoadScene("Boot");
+    Run(3.95f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Boot");
+    Run(0.1f);
+    EXPECT_EQ(engine.ActiveSceneName(), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedScenes, BootResumeTest,
+                         ::testing::Values(ResumeCase{nullptr, "Level 1"}, ResumeCase{"Level 3", "Level 3"},
+                                           ResumeCase{"Lobby", "Lobby"}, ResumeCase{"Level 17", "Level 1"}));
+
+TEST_F(LevelFlowTest, ASceneWithoutSavedProgressGoesToBootWhichBringsItBack) {
+    engine.LoadScene("Level 2");
+    engine.Step(testing::kFrame);
+    EXPECT_FALSE(Find<CharacterMove>()->IsActive()) << "nothing of the scene is initialised";
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2");
+    ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
+    ASSERT_TRUE(RunUntilScene("Level 2", 4.2f));
+    EXPECT_TRUE(Find<CharacterMove>()->IsActive());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Level 2", "Boot", "Level 2"}));
+}
+
+TEST_F(LevelFlowTest, DeathShowsTheLoseScreenAfterASecondAndItsButtonReloadsBehindTheCurtain) {
+    StartIn("Level 1");
+    Record(R"({"time": 0.5, "action": "button", "target": "DebugDie"},
+              {"time": 2.0, "action": "button", "target": "LoseReload"})");
+    Run(0.5f);
+    ASSERT_TRUE(Find<Health>()->IsDie());
+    Run(0.95f);
+    EXPECT_FALSE(Shown(Find<LoseUI>()));
+    EXPECT_TRUE(Shown(Find<GameUI>()));
+    Run(0.1f);
+    EXPECT_TRUE(Shown(Find<LoseUI>()));
+    EXPECT_FALSE(Shown(Find<GameUI>()));
+
+    Run(0.5f);  // the reload button at 2.0 s
+    EXPECT_FALSE(Shown(Find<LoseUI>()));
+    EXPECT_FALSE(Shown(Find<Curtain>()));
+    Run(0.4f);
+    EXPECT_FALSE(Shown(Find<Curtain>()));
+    Run(0.1f);
+    EXPECT_TRUE(Shown(Find<Curtain>()));
+    EXPECT_EQ(Loads("Level 1"), 1);
+    Run(0.4f);
+    EXPECT_EQ(Loads("Level 1"), 1);
+    Run(0.1f);
+    EXPECT_EQ(Loads("Level 1"), 2);
+    EXPECT_FALSE(Shown(Find<Curtain>())) << "the reloaded scene starts uncovered";
+    EXPECT_FALSE(Find<Health>()->IsDie());
+}
+
+TEST_F(LevelFlowTest, ASecondLoseFlowInTheSameSceneStillReloadsOnce) {
+    StartIn("Level 1");
+    Find<Game>()->DebugFinishBad();
+    Find<Game>()->DebugFinishBad();
+    Run(1.1f);
+    Record(R"({"time": 0, "action": "button", "target": "LoseReload"})");
+    Run(1.2f);
+    EXPECT_EQ(Loads("Level 1"), 2);
+    Run(1.2f);
+    EXPECT_EQ(Loads("Level 1"), 2);
+}
+
+TEST_F(LevelFlowTest, TheAlwaysAvailableReloadReloadsAtOnceWithoutTheCurtain) {
+    StartIn("Level 2");
+    Record(R"({"time": 0.3, "action": "button", "target": "Reload"})");
+    Run(0.28f);
+    EXPECT_EQ(Loads("Level 2"), 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Shown(Find<Curtain>()));
+        engine.Step(testing::kFrame);
+    }
+    EXPECT_EQ(Loads("Level 2"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+class WinTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WinTest, LoadsTheNextSceneWithoutAnInterstitialFront) {
+    const bool wonBefore = GetParam();
+    if (wonBefore) Prefs::SetInt(PREFS_FIRST_WIN, 1);
+    StartIn("Level 3");
+    Find<Game>()->FinishGood();
+    Run(0.5f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Level 3");
+    Run(0.1f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Lobby");
+    EXPECT_TRUE(Prefs::HasKey(PREFS_FIRST_WIN));
+    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 3);
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLater, WinTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LaterWin" : "FirstWin"; });
+
+TEST_F(LevelFlowTest, EndlessModeDrawsLevelsThreeToTwentyAndSavesTheDraw) {
+    StartIn("Level 2");
+    Game& game = *Find<Game>();
+    std::vector<int> seen(21, 0);
+    for (int i = 0; i < 400; ++i) {
+        game.LoadRandomLevel();
+        int level = ParseNamberLevel(Prefs::GetString(PREFS_RESUME_SCENE));
+        ASSERT_GE(level, 3);
+        ASSERT_LE(level, 20);
+        ++seen[static_cast<size_t>(level)];
+    }
+    EXPECT_GT(seen[3], 0);
+    EXPECT_GT(seen[20], 0);
+
+    Prefs::SetInt(PREFS_ENDLESS_MODE, 1);
+    game.SkipLevel();
+    std::string drawn = Prefs::GetString(PREFS_RESUME_SCENE);
+    EXPECT_NE(drawn, "Level 3") << "the skip took the random draw, not the scene's next level";
+    int level = ParseNamberLevel(drawn);
+    EXPECT_TRUE(level >= 3 && level <= 20) << drawn;
+    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 2);
+}
+
+TEST_F(LevelFlowTest, QuittingDuringALevelEndsCleanlyWithTheProgressKept) {
+    StartIn("Level 2");
+    Run(1.0f);
+    engine.NotifyQuit();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2");
+}
+
+TEST_F(LevelFlowTest, TheDebugWinRaisesTheLevelNumberAndLoadsNothing) {
+    StartIn("Level 2");
+    Find<Game>()->DebugFinishGood();
+    Run(2.0f);
+    EXPECT_EQ(GameData::Instance()->LevelNumber(), 2);
+    EXPECT_EQ(engine.ActiveSceneName(), "Level 2");
+    EXPECT_EQ(Loads("Level 2"), 1);
+}
+
+TEST_F(LevelFlowTest, TheLobbyIsConductedLikeALevelAndItsPlayerWalksOnTheController) {
+    Record(R"({"time": 0, "joystick": [1, 0]})");
+    StartIn("Lobby");
+    Game& game = *Find<Game>();
+    EXPECT_TRUE(game.IsLobby());
+    EXPECT_EQ(game.LevelNumber(), 0);
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Lobby");
+    Run(1.0f);
+    EXPECT_GT(Find<Character>()->transform().position().x, 2.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "kit/core/DateFormat.h"
+#include "kit/core/LNMain.h"
+#include "kit/core/LumenoSDK.h"
+#include "kit/services/LNRemoteConfigManager.h"
+#include "platform/storage/Prefs.h"
+#include "tests/kit/support/KitTestSupport.h"
+
+namespace Lumeno::Testing {
+namespace {
+
+using Core::DateFormat;
+using Core::LNMain;
+using Core::LumenoSDK;
+using engine::Prefs;
+using namespace std::chrono_literals;
+
+// The boot scene's kit objects, as the game's boot scene holds them.
+class LNMainTest : public KitTest {
+protected:
+    void Boot() {
+        world->LoadScene("KitBoot");
+        Steps(1);
+    }
+    static std::string DaysAgo(std::chrono::seconds ago) {
+        return DateFormat::Invariant(DateFormat::Now() - ago);
+    }
+};
+
+TEST_F(LNMainTest, BootSceneRunsTheChainWithinTheFirstFrame) {
+    AnalyticsRecorder analytics;
+    Boot();
+
+    ASSERT_TRUE(LumenoSDK::IsInitialized());
+    EXPECT_TRUE(RemoteConfig::LNRemoteConfigManager::Instance().IsInitialized());
+    EXPECT_EQ(LNMain::Instance().TotalModules, 1.0f);
+    const auto ids = analytics.Ids();
+    ASSERT_EQ(ids.size(), 4u);
+    // Remote configuration completes inside the root's start, and completes the root before either start
+    // event.
+    EXPECT_TRUE(ids[0].starts_with("InitialisationComplete:Lumeno:"));
+    EXPECT_TRUE(ids[1].starts_with("InitialisationComplete:RemoteConfig:"));
+    EXPECT_EQ(ids[2], "InitialisationStart:RemoteConfig");
+    EXPECT_EQ(ids[3], "InitialisationStart:Lumeno");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "<color=#000000>[Lumeno] Lumeno: Module version 2.4.1</color>"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "<color=#3366CC>[Lumeno] RemoteConfig: Initialized in 0 s</color>"));
+}
+
+TEST_F(LNMainTest, KitObjectsSurviveSceneLoads) {
+    Boot();
+    world->LoadScene("Empty");
+    Steps(1);
+    EXPECT_NE(world->FindObject("Lumeno"), nullptr);
+    EXPECT_NE(world->FindObject("LNRemoteConfigManager"), nullptr);
+}
+
+TEST_F(LNMainTest, FirstRunWritesBothDates) {
+    Boot();
+    EXPECT_TRUE(LumenoSDK::IsFirstConnection());
+    EXPECT_EQ(LumenoSDK::DaysSinceFirstCo(), 0);
+    EXPECT_EQ(LumenoSDK::DaysSinceLastCo(), 0);
+    const std::string first = Prefs::GetString(LNMain::PREF_DATE_FIRST_CO);
+    EXPECT_TRUE(DateFormat::ParseInvariant(first).has_value()) << first;
+    EXPECT_EQ(Prefs::GetString(LNMain::PREF_DATE_LAST_CO), first);
+}
+
+TEST_F(LNMainTest, LaterRunCountsWholeDaysSinceBothConnections) {
+    Boot();
+    const std::string firstWritten = DaysAgo(std::chrono::duration_cast<std::chrono::seconds>(2.9 * 24h));
+    Prefs::SetString(LNMain::PREF_DATE_FIRST_CO, firstWritten);
+    Prefs::SetString(LNMain::PREF_DATE_LAST_CO,
+                     DaysAgo(std::chrono::duration_cast<std::chrono::seconds>(1.5 * 24h)));
+
+    NewRun();
+    Boot();
+
+    EXPECT_FALSE(LumenoSDK::IsFirstConnection());
+    EXPECT_EQ(LumenoSDK::DaysSinceFirstCo(), 2);
+    EXPECT_EQ(LumenoSDK::DaysSinceLastCo(), 1);
+    EXPECT_EQ(Prefs::GetString(LNMain::PREF_DATE_FIRST_CO), firstWritten);
+    const auto last = DateFormat::ParseInvariant(Prefs::GetString(LNMain::PREF_DATE_LAST_CO));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_LE(DateFormat::Now() - *last, 60s);
+}
+
+TEST_F(LNMainTest, ClockSetBackGivesNegativeDays) {
+    Prefs::SetString(LNMain::PREF_DATE_FIRST_CO,
+                     DaysAgo(-std::chrono::duration_cast<std::chrono::seconds>(2.5 * 24h)));
+    Prefs::SetString(LNMain::PREF_DATE_LAST_CO,
+                     DaysAgo(-std::chrono::duration_cast<std::chrono::seconds>(0.5 * 24h)));
+    Boot();
+    EXPECT_EQ(LumenoSDK::DaysSinceFirstCo(), -2);
+    EXPECT_EQ(LumenoSDK::DaysSinceLastCo(), 0);
+}
+
+TEST_F(LNMainTest, UnreadableSavedDatesCountAsNow) {
+    Prefs::SetString(LNMain::PREF_DATE_FIRST_CO, "the day we met");
+    Boot();
+    EXPECT_FALSE(LumenoSDK::IsFirstConnection());
+    EXPECT_EQ(LumenoSDK::DaysSinceFirstCo(), 0);
+    EXPECT_EQ(LumenoSDK::DaysSinceLastCo(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the day we met"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the day we met"));
+}
+
+TEST_F(LNMainTest, DateSavedInTheDeviceCultureByAnOlderRunIsRead) {
+    engine::Culture::SetDevice({"de-DE", ',', '.'});
+    const auto saved = DateFormat::Now() - std::chrono::duration_cast<std::chrono::seconds>(3.2 * 24h);
+    Prefs::SetString(LNMain::PREF_DATE_FIRST_CO, DateFormat::ForCulture(saved, engine::Culture::Device()));
+    Prefs::SetString(LNMain::PREF_DATE_LAST_CO, DateFormat::Invariant(saved));
+    Boot();
+    EXPECT_EQ(LumenoSDK::DaysSinceFirstCo(), 3);
+    EXPECT_EQ(LumenoSDK::DaysSinceLastCo(), 3);
+}
+
+TEST_F(LNMainTest, RemovedAdsStayRemovedInLaterRuns) {
+    Boot();
+    ASSERT_FALSE(LumenoSDK::IsNoAds());
+    LumenoSDK::RemoveAds();
+    EXPECT_TRUE(LumenoSDK::IsNoAds());
+
+    NewRun();
+    Boot();
+    EXPECT_TRUE(LumenoSDK::IsNoAds());
+}
+
+TEST_F(LNMainTest, SwitchedOffRootStartsNothing) {
+    {
+        ModuleBatch batch(*world);
+        batch.Add<LNMain>();
+        batch.Add<RemoteConfig::LNRemoteConfigManager>();
+    }
+    RemoteConfig::LNRemoteConfig::OverrideDefaultValue(LNMain::RC_LUMENO_ENABLED, false);
+    Steps(1);
+    EXPECT_EQ(LNMain::Instance().State(), Core::ModuleState::Cleared);
+    EXPECT_EQ(RemoteConfig::LNRemoteConfigManager::Instance().State(), Core::ModuleState::Created);
+    EXPECT_EQ(LNMain::Instance().TotalModules, 0.0f);
+    EXPECT_FALSE(Prefs::HasKey(LNMain::PREF_DATE_FIRST_CO));
+}
+
+}  // namespace
+}  // namespace Lumeno::Testing

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "kit/core/LNDebugSettings.h"
+#include "kit/core/LNMainSettings.h"
+#include "kit/services/LNRemoteConfigSettings.h"
+#include "tests/kit/support/KitTestSupport.h"
+
+namespace Lumeno::Testing {
+namespace {
+
+using Core::LNDebugSettings;
+using Core::LNMainSettings;
+
+class SettingsTest : public KitTest {};
+
+TEST_F(SettingsTest, AssetsLoadFromTheKitFolderOfTheResources) {
+    EXPECT_EQ(LNMainSettings::settings().Version(), "2.4.1");
+    EXPECT_EQ(LNMainSettings::settings().GameName, "Kit Test");
+    EXPECT_EQ(LNDebugSettings::settings().RemoteConfig, (engine::Color{0.2f, 0.4f, 0.8f, 1.0f}));
+    EXPECT_EQ(LNDebugSettings::settings().Analytics, LNDebugSettings::DEFAULT_COLOR);
+    EXPECT_EQ(RemoteConfig::LNRemoteConfigSettings::settings().CustomDefaultValues.size(), 4u);
+}
+
+TEST_F(SettingsTest, ShippedAssetsLoadWithoutErrors) {
+    UseContent(DREADHOUSE_CONTENT_DIR);
+    EXPECT_FALSE(LNMainSettings::settings().Version().empty());
+    EXPECT_EQ(LNMainSettings::settings().TokenKey.size(), 16u);
+    EXPECT_TRUE(LNMainSettings::settings().ApiKey.empty());
+    EXPECT_TRUE(LNDebugSettings::settings().logEnabled);
+    EXPECT_EQ(LNDebugSettings::settings().RemoteConfig, LNDebugSettings::DEFAULT_COLOR);
+    EXPECT_TRUE(RemoteConfig::LNRemoteConfigSettings::settings().CustomDefaultValues.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SettingsTest, MissingAssetReadsAsDefaultsWithOneError) {
+    UseContent(KitFixtures() / "Variants" / "NoAssets");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(LNDebugSettings::settings().logEnabled);
+        EXPECT_EQ(LNDebugSettings::settings().Mediation, engine::Color::White());
+        EXPECT_EQ(LNMainSettings::settings().Version(), "");
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Lumeno/Debug/LNDebugSettings"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Lumeno/LNMainSettings"));
+}
+
+TEST_F(SettingsTest, TwoThreadsGetTheSameAsset) {
+    const LNMainSettings* seen[2] = {};
+    std::thread a([&] { seen[0] = &LNMainSettings::settings(); });
+    std::thread b([&] { seen[1] = &LNMainSettings::settings(); });
+    a.join();
+    b.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0]->Version(), "2.4.1");
+}
+
+}  // namespace
+}  // namespace Lumeno::Testing

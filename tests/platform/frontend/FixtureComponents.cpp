@@ -1,0 +1,45 @@
+#include "FixtureComponents.h"
+
+#include "platform/animation/ClipPlayer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FloatingJoystick.h"
+
+namespace engine::frontend::testing {
+
+void FixtureWalker::Start() {
+    _joystick = Handle<FloatingJoystick>(Engine::Current().FindObjectOfType<FloatingJoystick>());
+    _clips = Handle<ClipPlayer>(gameObject().GetComponentInChildren<ClipPlayer>());
+    _idle = ClipAsset::LoadAsset("Idle");
+    _walk = ClipAsset::LoadAsset("Walk");
+}
+
+void FixtureWalker::Update() {
+    FloatingJoystick* joystick = _joystick.Get();
+    Vec2 d = joystick ? joystick->Direction() : Vec2{};
+    Vec3 step{d.x, 0, d.y};
+    if (step.SqrMagnitude() > 0) {
+        transform().Translate(step * (_speed * Time::deltaTime()), Space::World);
+        transform().SetForward(step);
+    }
+    if (ClipPlayer* clips = _clips.Get()) clips->Play(step.SqrMagnitude() > 0 ? _walk : _idle);
+}
+
+void FixtureLoseScreen::Start() {
+    if (Button* button = _reloadButton.Get())
+        button->onClick.Subscribe(*this, [] { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); });
+    StartRoutine(ShowAfterDelay());
+}
+
+Routine FixtureLoseScreen::ShowAfterDelay() {
+    co_await WaitSeconds(_delay);
+    if (GameObject* panel = _panel.Get()) panel->SetActive(true);
+}
+
+REGISTER_COMPONENT(FixtureWalker);
+REGISTER_COMPONENT(FixtureLoseScreen);
+REGISTER_COMPONENT(FixturePauseProbe);
+
+}  // namespace engine::frontend::testing

@@ -1,0 +1,326 @@
+// Trigger contacts as the physics step reports them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+
+#include "PhysicsTestSupport.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine::physicstest {
+namespace {
+
+// ---------------------------------------------------------------- which pairs report
+
+// "a" is made first, then "b"; they overlap from the start.
+struct PairCase {
+    const char* name;
+    std::function<void(PhysicsTest&)> build;
+    bool reports;
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContactPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(ContactPairs, OverlapReportsEnterThenStayToBothSidesOrNothing) {
+    GetParam().build(*this);
+    Steps(3);
+    if (GetParam().reports) {
+        EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a", "a Stay b", "b Stay a", "a Stay b", "b Stay a"}));
+    } else {
+        EXPECT_EQ(Take(), Events{});
+    }
+}
+
+const PairCase kPairCases[] = {
+    {"TriggerAndDynamicBody",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         t.Body(t.BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}));
+     },
+     true},
+    {"TriggerAndTrigger",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         t.BoxAt("b", {1.5f, 0, 0}, {2, 2, 2}, true);
+     },
+     true},
+    {"TriggerAndKinematicBody",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         t.Body(t.BoxAt("b", {0, 1, 0}, {1, 1, 1})).SetKinematic(true);
+     },
+     true},
+    {"TriggerAndCharacterController",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         GameObject& b = t.Object("b", {0, 1.2f, 0});
+         b.AddComponent<CharacterController>();
+         b.AddComponent<ContactLog>();
+     },
+     true},
+    {"TriggerAndSphereOnAChildOfABody",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         GameObject& root = t.Object("root", {5, 0, 0});
+         t.Body(root);
+         GameObject& b = t.Object("b", {1.2f, 0, 0}, &root.transform());
+         b.AddComponent<SphereCollider>();
+         b.AddComponent<ContactLog>();
+     },
+     true},
+    {"SolidAndDynamicBody",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2});
+         t.Body(t.BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}));
+     },
+     false},
+    {"TriggerAndSolidOnTheSameObject",
+     [](PhysicsTest& t) {
+         GameObject& a = t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         a.AddComponent<SphereCollider>();
+     },
+     false},
+    {"TriggerChildAndSolidOfTheSameBody",
+     [](PhysicsTest& t) {
+         GameObject& a = t.BoxAt("a", {0, 0, 0}, {1, 1, 1});
+         t.Body(a);
+         t.BoxAt("b", {0, 0, 0}, {2, 2, 2}, true).transform().SetParent(&a.transform());
+     },
+     false},
+    {"TriggerMaskWithoutTheOtherLayer",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true)
+             .GetComponent<Collider>()
+             ->SetMask(kAllLayers & ~LayerBit(3));
+         GameObject& b = t.BoxAt("b", {0, 0, 0}, {1, 1, 1}, true);
+         b.SetLayer(3);
+     },
+     false},
+    {"OtherMaskWithoutTheTriggerLayer",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true).SetLayer(5);
+         t.Body(t.BoxAt("b", {0, 0, 0}, {1, 1, 1}))
+             .gameObject()
+             .GetComponent<Collider>()
+             ->SetMask(LayerBit(0));
+     },
+     false},
+    {"TriggerAndBodyApart",
+     [](PhysicsTest& t) {
+         t.BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+         t.Body(t.BoxAt("b", {1.6f, 0, 0}, {1, 1, 1}));
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContactPairs, ::testing::ValuesIn(kPairCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a contact that ends
+
+// A trigger "a" and a body "b" in contact; then something happens to one of them.
+struct EndCase {
+    const char* name;
+    std::function<void(Engine&, GameObject& a, GameObject& b)> act;
+    Events expected;  // on the next frame
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContactEnds : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEnds, ExitReachesTheSidesStillThereOnceAndNothingFollows) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    GameObject& b = BoxAt("b", {0.5f, 0, 0}, {1, 1, 1});
+    Body(b);
+    Steps(1);
+    ASSERT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+
+    GetParam().act(engine, a, b);
+    Steps(1);
+    EXPECT_EQ(Take(), GetParam().expected);
+    Steps(2);
+    EXPECT_EQ(Take(), Events{});
+}
+
+const EndCase kEndCases[] = {
+    {"TriggerDisabled",
+     [](Engine&, GameObject& a, GameObject&) { a.GetComponent<Collider>()->SetEnabled(false); },
+     {"a Exit b", "b Exit a"}},
+    {"BodyColliderDisabled",
+     [](Engine&, GameObject&, GameObject& b) { b.GetComponent<Collider>()->SetEnabled(false); },
+     {"a Exit b", "b Exit a"}},
+    {"TriggerObjectDeactivated",
+     [](Engine&, GameObject& a, GameObject&) { a.SetActive(false); },
+     {"b Exit a"}},
+    {"BodyObjectDeactivated", [](Engine&, GameObject&, GameObject& b) { b.SetActive(false); }, {"a Exit b"}},
+    {"TriggerDestroyed",
+     [](Engine& e, GameObject& a, GameObject&) { e.Destroy(a); },
+     {"b Stay a", "b Exit a"}},
+    {"BodyDestroyed", [](Engine& e, GameObject&, GameObject& b) { e.Destroy(b); }, {"a Stay b", "a Exit b"}},
+    {"TriggerMovedAway",
+     [](Engine&, GameObject& a, GameObject&) {
+         a.transform().SetPosition({10, 0, 0});
+     },
+     {"a Exit b", "b Exit a"}},
+    {"TriggerTurnedSolid",
+     [](Engine&, GameObject& a, GameObject&) { a.GetComponent<Collider>()->SetTrigger(false); },
+     {"a Exit b", "b Exit a"}},
+    {"BodyMovedToALayerTheTriggerIgnores",
+     [](Engine&, GameObject& a, GameObject& b) {
+         a.GetComponent<Collider>()->SetMask(~LayerBit(3));
+         b.SetLayer(3);
+     },
+     {"a Exit b", "b Exit a"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContactEnds, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Contacts = PhysicsTest;
+
+TEST_F(Contacts, ARemovedComponentColliderOwesItsExitBeforeItGoes) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    Take();
+    engine.Destroy(*a.GetComponent<Collider>());
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Stay b", "b Stay a", "a Exit b", "b Exit a"}));
+}
+
+TEST_F(Contacts, ReenablingAnOverlappingTriggerReportsTheEnterAgain) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    Take();
+    a.GetComponent<Collider>()->SetEnabled(false);
+    a.GetComponent<Collider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Exit b", "b Exit a", "a Enter b", "b Enter a"}));
+}
+
+TEST_F(Contacts, ATriggerMovedByItsTransformIsSeenAtTheNextStep) {
+    GameObject& a = BoxAt("a", {5, 0, 0}, {1, 1, 1}, true);
+    Body(BoxAt("b", {0, 0, 0}, {1, 1, 1}));
+    Steps(1);
+    a.transform().SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Take(), Events{});
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+}
+
+TEST_F(Contacts, ABodyFallingThroughATriggerEntersAndLeaves) {
+    BoxAt("a", {0, 0, 0}, {4, 0.5f, 4}, true);
+    Body(BoxAt("b", {0, 1, 0}, {0.5f, 0.5f, 0.5f}), true);
+    Events all;
+    for (int i = 0; i < 60; ++i) {
+        Steps(1);
+        for (auto& e : Take()) all.push_back(e);
+    }
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_EQ(all[0], "a Enter b");
+    EXPECT_EQ(all[1], "b Enter a");
+    EXPECT_EQ(all[all.size() - 2], "a Exit b");
+    EXPECT_EQ(all.back(), "b Exit a");
+}
+
+TEST_F(Contacts, OnlyTheTouchedColliderOfABodyIsReported) {
+    GameObject& root = Object("root", {0, 0, 0});
+    Body(root);
+    BoxAt("left", {-3, 0, 0}, {1, 1, 1}).transform().SetParent(&root.transform());
+    BoxAt("right", {3, 0, 0}, {1, 1, 1}).transform().SetParent(&root.transform());
+    BoxAt("trigger", {3.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"right Enter trigger", "trigger Enter right"}));
+}
+
+TEST_F(Contacts, PairsAreReportedInTheOrderTheCollidersWereMade) {
+    BoxAt("t1", {0, 0, 0}, {3, 3, 3}, true);
+    BoxAt("t2", {0, 0, 0}, {3, 3, 3}, true);
+    Body(BoxAt("b", {0, 0, 0}, {1, 1, 1}));
+    Steps(1);
+    EXPECT_EQ(Take(),
+              (Events{"t1 Enter t2", "t2 Enter t1", "t1 Enter b", "b Enter t1", "t2 Enter b", "b Enter t2"}));
+}
+
+// ---------------------------------------------------------------- changes made by callbacks
+
+class DisableOwnColliderOnEnter final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { GetComponent<Collider>()->SetEnabled(false); }
+};
+
+TEST_F(Contacts, AColliderDisabledInItsOwnCallbackGetsNoFurtherContacts) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    a.AddComponent<DisableOwnColliderOnEnter>();
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    BoxAt("c", {-0.4f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    // "a" hears of "b" first and switches off: "b" never learns of the contact, and the
+    // contact with "c" is not reported at all.
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter c", "c Enter b", "a Exit b"}));
+    Steps(2);
+    EXPECT_EQ(Take(), (Events{"b Stay c", "c Stay b", "b Stay c", "c Stay b"}));
+}
+
+class DestroyOtherAndSpawnOnEnter final : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (std::exchange(_done, true)) return;
+        Engine::Current().Destroy(other.gameObject());
+        GameObject& spawned = Engine::Current().CreateObject("spawned");
+        auto& box = spawned.AddComponent<BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize({3, 3, 3});
+        spawned.AddComponent<ContactLog>();
+    }
+
+private:
+    bool _done = false;
+};
+
+TEST_F(Contacts, DestroyingAndCreatingInsideACallbackIsSafeAndTakesEffectAfterIt) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    a.AddComponent<DestroyOtherAndSpawnOnEnter>();
+    Handle<GameObject> b(BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true));
+    Steps(1);
+    // "b", on its way out, hears nothing more; at the end of the frame "a" hears the contact end.
+    EXPECT_EQ(Take(), (Events{"a Enter b", "a Exit b"}));
+    EXPECT_FALSE(b);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter spawned", "spawned Enter a"}));
+}
+
+class ThrowOnEnter final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Contacts, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    a.AddComponent<ThrowOnEnter>();
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ThrowOnEnter.OnTriggerEnter on 'a': boom"));
+}
+
+TEST_F(Contacts, ADisabledComponentStillHearsContacts) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    a.GetComponent<ContactLog>()->SetEnabled(false);
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+}
+
+}  // namespace
+}  // namespace engine::physicstest
