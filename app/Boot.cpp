@@ -1,9 +1,11 @@
 #include "app/Boot.h"
 
+#include "platform/device/Application.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/InputRecording.h"
 #include "platform/engine/Log.h"
+#include "platform/navigation/NavMeshSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 
@@ -17,8 +19,13 @@ Session::~Session() { Stop(); }
 
 bool Session::Start(const Options& options) {
     if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
+    engine::ApplicationInfo info = engine::Application::Info();
+    info.persistentDataPath = engine::DefaultDataFolder();
+    engine::Application::SetInfo(info);
     _prefs = engine::PreferenceStore::Open(engine::DefaultPreferencesFile());
     engine::Prefs::Use(_prefs.get());
+    // Present from the start so that every scene's navigation mesh is built at its load.
+    _engine->System<engine::NavMeshSystem>();
     try {
         _engine->SetBuildList(engine::Content::LoadBuildList());
         if (!options.inputFile.empty()) _engine->System<engine::InputRecording>().Load(options.inputFile);
