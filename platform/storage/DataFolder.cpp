@@ -23,7 +23,7 @@ fs::path FromEnvironment(const char* name) {
 fs::path ResolveDataFolder() {
     if (!dataFolderOverride.empty()) return dataFolderOverride;
     if (fs::path own = FromEnvironment("DREADHOUSE_DATA_DIR"); !own.empty()) return own;
-    // The base directory specification says a relative XDG path is to be ignored.
+    // XDG base directories must be absolute; a relative one is ignored.
     if (fs::path xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "dreadhouse";
     if (fs::path home = FromEnvironment("HOME"); !home.empty())
         return home / ".local" / "share" / "dreadhouse";
