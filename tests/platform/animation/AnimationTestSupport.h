@@ -14,10 +14,6 @@ namespace engine::testing {
 
 class AnimationTest : public ::testing::Test {
 protected:
-    AnimationTest() : _previousRoot(Content::Root()) {
-        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "animation");
-    }
-    ~AnimationTest() override { Content::SetRoot(_previousRoot); }
 
     // One object with one component of `type` and the given fields.
     GameObject& Spawn(const std::string& type, const std::string& fields) {
@@ -31,10 +27,10 @@ protected:
     }
 
     LogCatcher log;
+    FixtureContent content{"animation"};
     Engine engine;
 
 private:
-    std::filesystem::path _previousRoot;
 };
 
 }  // namespace engine::testing

@@ -17,10 +17,6 @@ namespace engine::testing {
 
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() : _previousRoot(Content::Root()) {
-        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "audio");
-    }
-    ~AudioTest() override { Content::SetRoot(_previousRoot); }
 
     AudioSystem& audio() { return engine.System<AudioSystem>(); }
     NullAudioDevice& device() { return *audio().nullDevice(); }
@@ -43,10 +39,10 @@ protected:
     }
 
     LogCatcher log;
+    FixtureContent content{"audio"};
     Engine engine;
 
 private:
-    std::filesystem::path _previousRoot;
 };
 
 }  // namespace engine::testing

@@ -38,11 +38,11 @@ private:
     int _id;
 };
 
-// Points the content folder at tests/fixtures/engine for the scope.
+// Points the content folder at tests/fixtures/<area> for the scope.
 class FixtureContent {
 public:
-    FixtureContent() : _previous(Content::Root()) {
-        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "engine");
+    explicit FixtureContent(std::string_view area = "engine") : _previous(Content::Root()) {
+        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / std::string(area));
     }
     ~FixtureContent() { Content::SetRoot(_previous); }
     FixtureContent(const FixtureContent&) = delete;

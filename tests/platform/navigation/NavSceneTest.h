@@ -37,10 +37,6 @@ inline float HorizontalDistance(Vec3 a, Vec3 b) {
 
 class NavSceneTest : public ::testing::Test {
 protected:
-    NavSceneTest() : _previousRoot(Content::Root()) {
-        Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "navigation");
-    }
-    ~NavSceneTest() override { Content::SetRoot(_previousRoot); }
 
     // Loads the scene in one frame.
     void Load(const std::string& scene) {
@@ -59,10 +55,10 @@ protected:
     NavMeshSystem& System() { return engine.System<NavMeshSystem>(); }
 
     testing::LogCatcher log;
+    testing::FixtureContent content{"navigation"};
     Engine engine;
 
 private:
-    std::filesystem::path _previousRoot;
 };
 
 }  // namespace engine::navtest
