@@ -84,7 +84,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     if (!o.screenshot.empty()) {
         // The picture is of the window, taken when the run ends.
         if (headlessAsked) return "--screenshot needs a window, not --headless";
-        if (!(o.frames && *o.frames > 0) && !o.seconds) return "--screenshot needs --frames N (N > 0) or --seconds S";
+        if (!(o.frames && *o.frames > 0) && !o.seconds)
+            return "--screenshot needs --frames N (N > 0) or --seconds S";
         o.headless = false;
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "platform/animation/Renderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/frontend/FrontEnd.h"
 #include "platform/physics/BoxCollider.h"
@@ -85,9 +86,7 @@ void BuildUi(Engine& engine) {
     GameObject& zone = engine.CreateObject("Joystick", &canvas.transform());
     Place(zone, {{0, 0}, {1, 0.5f}}, {}, {});
     zone.AddComponent<Image>().SetColor(Color::Clear());
-    auto& joystick = zone.AddComponent<FloatingJoystick>();
-    joystick.OnPointerDown({200, 150});
-    joystick.OnDrag({250, 200});
+    zone.AddComponent<FloatingJoystick>();
     for (int i = 0; i < 6; ++i) {
         GameObject& slot = engine.CreateObject("Slot " + std::to_string(i), &canvas.transform());
         Place(slot, {{0, 1}, {0, 1}}, {40.0f + 60 * i, -90}, {50, 50});
@@ -134,6 +133,10 @@ void DrawLevelFrame(benchmark::State& state) {
     Engine engine;
     BuildLevel(engine);
     BuildUi(engine);
+    // A finger on the joystick, dragging it.
+    Input::SetPointer({200, 150}, true);
+    engine.Step(1.0f / 60.0f);
+    Input::SetPointer({250, 200}, true);
     engine.Step(1.0f / 60.0f);
     for (auto _ : state) {
         frontEnd->Draw(engine);

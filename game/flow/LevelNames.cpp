@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <regex>
 
 namespace game {
 
@@ -24,10 +23,14 @@ std::optional<int> ParseInteger(std::string_view text) {
 std::string LevelSceneName(int levelNumber) { return std::string(SCENE_LEVEL_PREFIX) + std::to_string(levelNumber); }
 
 int ParseNamberLevel(std::string_view sceneName) {
-    static const std::regex split{std::string(SCENE_NAME_SPLIT_PATTERN)};
-    std::string name(sceneName);
-    for (std::sregex_token_iterator piece(name.begin(), name.end(), split, -1), end; piece != end; ++piece)
-        if (auto value = ParseInteger(piece->str())) return *value;
+    size_t start = 0;
+    while (start <= sceneName.size()) {
+        size_t stop = sceneName.find_first_of(SCENE_NAME_SEPARATORS, start);
+        if (stop == std::string_view::npos) stop = sceneName.size();
+        if (auto value = ParseInteger(sceneName.substr(start, stop - start))) return *value;
+        start = sceneName.find_first_not_of(SCENE_NAME_SEPARATORS, stop);
+        if (start == std::string_view::npos) break;
+    }
     return 0;
 }
 

@@ -10,8 +10,9 @@ namespace game {
 inline constexpr std::string_view SCENE_BOOT = "Boot";
 inline constexpr std::string_view SCENE_LOBBY = "Lobby";
 inline constexpr std::string_view SCENE_LEVEL_PREFIX = "Level ";
-// Splits a scene name into the pieces searched for the level number.
-inline constexpr std::string_view SCENE_NAME_SPLIT_PATTERN = "[ _]+";
+// The characters that split a scene name into the pieces searched for the
+// level number; a run of them is one split.
+inline constexpr std::string_view SCENE_NAME_SEPARATORS = " _";
 
 std::string LevelSceneName(int levelNumber);
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/frontend/UiDrawer.h"
 #include "platform/frontend/WorldDrawer.h"
 #include "platform/ui/Screen.h"
@@ -24,7 +26,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const WindowSettings& settings) {
     return frontEnd;
 }
 
-FrontEnd::FrontEnd(std::unique_ptr<GameWindow> window) : _window(std::move(window)), _painter(_window->renderer()) {}
+FrontEnd::FrontEnd(std::unique_ptr<GameWindow> window)
+    : _window(std::move(window)), _painter(_window->renderer()) {}
 
 void FrontEnd::FollowWindowSize() {
     Vec2 size = _window->Size();
@@ -47,18 +50,42 @@ bool FrontEnd::HandleEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (_input.Handle(event, _window->Size())) {
-            case WindowCommand::Quit: open = false; break;
-            case WindowCommand::TogglePause:
-                _paused = !_paused;
-                engine.SetApplicationPaused(_paused);
+            case WindowCommand::Quit:
+                open = false;
                 break;
-            case WindowCommand::ToggleDebug: _debug = !_debug; break;
-            case WindowCommand::ToggleOverlay: _overlay = !_overlay; break;
-            case WindowCommand::None: break;
+            case WindowCommand::TogglePause:
+                SetPaused(engine, !_paused);
+                break;
+            case WindowCommand::ToggleDebug:
+                _debug = !_debug;
+                break;
+            case WindowCommand::ToggleOverlay:
+                _overlay = !_overlay;
+                break;
+            case WindowCommand::None:
+                break;
         }
     }
     FollowWindowSize();
     return open;
+}
+
+// Paused, the game does not run, so its sound must not play on either (the
+// sound card would, as nothing holds it). The listener's pause is the game's:
+// it is put back as the game left it before the game hears of the resume.
+void FrontEnd::SetPaused(Engine& engine, bool paused) {
+    _paused = paused;
+    AudioSystem* audio = engine.FindSystem<AudioSystem>();
+    if (paused) {
+        engine.SetApplicationPaused(true);
+        if (audio) {
+            _listenerWasPaused = audio->paused();
+            audio->SetPaused(true);
+        }
+    } else {
+        if (audio) audio->SetPaused(_listenerWasPaused);
+        engine.SetApplicationPaused(false);
+    }
 }
 
 void FrontEnd::Draw(const Engine& engine) {
@@ -82,7 +109,7 @@ void FrontEnd::Draw(const Engine& engine) {
 
 void FrontEnd::DrawStatus(const Engine& engine) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s  frame %llu  %.1f ms", engine.ActiveSceneName().c_str(),
+    std::snprintf(line, sizeof line, "%s  frame %llu  %.1f ms a frame", engine.ActiveSceneName().c_str(),
                   static_cast<unsigned long long>(Time::frameCount()), _frameMilliseconds);
     _painter.Text(line, {6, 4}, kStatusSize, kStatusText);
 }

@@ -4,6 +4,7 @@
 // through input and the application's pause.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -29,9 +30,6 @@ public:
     // read it first). Nothing is stepped or drawn once the window was closed.
     FrameResult Frame(Engine& engine, float dt);
 
-    // Takes the window's pending events; false once the player closed the window.
-    // Escape pauses and resumes the application, F1 shows debug aids, F2 the colliders.
-    bool HandleEvents(Engine& engine);
     bool paused() const { return _paused; }
     bool debug() const { return _debug; }
     bool overlay() const { return _overlay; }
@@ -44,6 +42,10 @@ public:
 
 private:
     explicit FrontEnd(std::unique_ptr<GameWindow> window);
+    // Takes the window's pending events; false once the player closed the window.
+    // Escape pauses and resumes the application, F1 shows debug aids, F2 the colliders.
+    bool HandleEvents(Engine& engine);
+    void SetPaused(Engine& engine, bool paused);
     void FollowWindowSize();
     void DrawStatus(const Engine& engine);
 
@@ -51,6 +53,7 @@ private:
     SdlPainter _painter;
     InputTranslator _input;
     bool _paused = false;
+    bool _listenerWasPaused = false;
     bool _debug = false;
     bool _overlay = false;
     std::uint64_t _lastDrawTicks = 0;

@@ -41,7 +41,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->_renderer.get(), &info) == 0) Log::Debug(std::string("Renderer: ") + info.name);
+    if (SDL_GetRendererInfo(w->_renderer.get(), &info) == 0)
+        Log::Debug(std::string("Renderer: ") + info.name);
     return w;
 }
 
@@ -62,14 +63,16 @@ std::optional<RgbImage> GameWindow::Capture() const {
     Vec2 size = Size();
     RgbImage image{static_cast<int>(size.x), static_cast<int>(size.y), {}};
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), image.width * 3) !=
-        0) {
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
+                             image.width * 3) != 0) {
         Log::Error(std::string("Could not read the window's pixels: ") + SDL_GetError());
         return std::nullopt;
     }
     return image;
 }
 
-void GameWindow::Present() { SDL_RenderPresent(_renderer.get()); }
+void GameWindow::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 }  // namespace engine::frontend

@@ -7,11 +7,11 @@ namespace engine::frontend {
 namespace {
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_D, Key::D},          {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},  {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},  {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_LALT, Key::LeftAlt},
-    {SDL_SCANCODE_TAB, Key::Tab},      {SDL_SCANCODE_F1, Key::F1},        {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_F1, Key::F1},        {SDL_SCANCODE_F2, Key::F2},
 };
 
 }  // namespace
@@ -37,10 +37,14 @@ WindowCommand InputTranslator::Handle(const SDL_Event& event, Vec2 windowSize) {
             HandleKey(event.key.keysym.scancode, down);
             if (!down) return WindowCommand::None;
             switch (event.key.keysym.scancode) {
-                case SDL_SCANCODE_ESCAPE: return WindowCommand::TogglePause;
-                case SDL_SCANCODE_F1: return WindowCommand::ToggleDebug;
-                case SDL_SCANCODE_F2: return WindowCommand::ToggleOverlay;
-                default: return WindowCommand::None;
+                case SDL_SCANCODE_ESCAPE:
+                    return WindowCommand::TogglePause;
+                case SDL_SCANCODE_F1:
+                    return WindowCommand::ToggleDebug;
+                case SDL_SCANCODE_F2:
+                    return WindowCommand::ToggleOverlay;
+                default:
+                    return WindowCommand::None;
             }
         }
         // SDL also reports a touch as a mouse event; the finger events below handle it.
@@ -77,11 +81,24 @@ void InputTranslator::HandleKey(SDL_Scancode scancode, bool down) {
     Input::SetKey(*key, down);
     std::optional<Direction> direction;
     switch (*key) {
-        case Key::W: case Key::Up: direction = Direction::Up; break;
-        case Key::S: case Key::Down: direction = Direction::Down; break;
-        case Key::A: case Key::Left: direction = Direction::Left; break;
-        case Key::D: case Key::Right: direction = Direction::Right; break;
-        default: return;
+        case Key::W:
+        case Key::Up:
+            direction = Direction::Up;
+            break;
+        case Key::S:
+        case Key::Down:
+            direction = Direction::Down;
+            break;
+        case Key::A:
+        case Key::Left:
+            direction = Direction::Left;
+            break;
+        case Key::D:
+        case Key::Right:
+            direction = Direction::Right;
+            break;
+        default:
+            return;
     }
     // Counted, so holding W and Up and letting go of one keeps the direction.
     int& held = _directionKeysHeld[static_cast<std::size_t>(*direction)];
@@ -90,7 +107,9 @@ void InputTranslator::HandleKey(SDL_Scancode scancode, bool down) {
 }
 
 void InputTranslator::UpdateJoystick() {
-    auto held = [&](Direction d) { return _directionKeysHeld[static_cast<std::size_t>(d)] > 0 ? 1.0f : 0.0f; };
+    auto held = [&](Direction d) {
+        return _directionKeysHeld[static_cast<std::size_t>(d)] > 0 ? 1.0f : 0.0f;
+    };
     Vec2 v{held(Direction::Right) - held(Direction::Left), held(Direction::Up) - held(Direction::Down)};
     Input::SetJoystick(v.Normalized());
 }

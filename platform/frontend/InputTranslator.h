@@ -26,7 +26,8 @@ public:
     // `windowSize` is in the same pixels as the event coordinates.
     WindowCommand Handle(const SDL_Event& event, Vec2 windowSize);
 
-    // Window pixel (origin top left) to the pointer's screen position (origin bottom left), at the pixel's centre.
+    // Window pixel (origin top left) to the pointer's screen position (origin bottom left), at the pixel's
+    // centre.
     static Vec2 ToScreen(Vec2 windowPixel, Vec2 windowSize);
     static std::optional<Key> KeyFor(SDL_Scancode scancode);
 

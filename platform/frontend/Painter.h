@@ -27,7 +27,8 @@ public:
     virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
     virtual void Line(Vec2 from, Vec2 to, Color color) = 0;
     // Lines break at '\n' and wrap at `wrapWidth` pixels (no wrapping when 0).
-    virtual void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color, float wrapWidth = 0) = 0;
+    virtual void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color,
+                      float wrapWidth = 0) = 0;
 };
 
 }  // namespace engine::frontend

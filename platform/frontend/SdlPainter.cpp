@@ -9,11 +9,17 @@ namespace engine::frontend {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-SDL_FRect ToSdl(PixelRect r) { return {r.x, r.y, r.width, r.height}; }
+SDL_FRect ToSdl(PixelRect r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 // Four corners whose sides run along the axes, in either winding.
 std::optional<PixelRect> AsAxisAlignedRect(std::span<const Vec2> c) {
@@ -82,7 +88,8 @@ void SdlPainter::AddRow(int y, float left, float right) {
 void SdlPainter::FillPolygon(std::span<const Vec2> corners, Color color) {
     if (corners.size() < 3) return;
     if (auto rect = AsAxisAlignedRect(corners)) return FillRect(*rect, color);
-    auto [low, high] = std::minmax_element(corners.begin(), corners.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    auto [low, high] =
+        std::minmax_element(corners.begin(), corners.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
     const int height = static_cast<int>(Size().y);
     const int top = std::max(0, static_cast<int>(std::ceil(low->y - 0.5f)));
     const int bottom = std::min(height, static_cast<int>(std::ceil(high->y - 0.5f)));

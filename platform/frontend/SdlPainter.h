@@ -19,7 +19,8 @@ public:
     void FillPolygon(std::span<const Vec2> corners, Color color) override;
     void FillCircle(Vec2 center, float radius, Color color) override;
     void Line(Vec2 from, Vec2 to, Color color) override;
-    void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color, float wrapWidth = 0) override;
+    void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color,
+              float wrapWidth = 0) override;
 
     // Drops the texts that were not drawn since the last call.
     void EndFrame() { _texts.EndFrame(); }

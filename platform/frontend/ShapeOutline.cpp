@@ -7,14 +7,17 @@ namespace engine::frontend {
 
 namespace {
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 constexpr int kRimSegments = 24;
 
 }  // namespace
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     // Andrew's monotone chain: the lower chain, then the upper one.
@@ -40,7 +43,8 @@ Footprint FootprintOf(const ColliderShape& shape, const Pose& pose, const WorldV
             for (float sx : {-1.0f, 1.0f})
                 for (float sy : {-1.0f, 1.0f})
                     for (float sz : {-1.0f, 1.0f}) {
-                        Vec3 local{shape.halfExtents.x * sx, shape.halfExtents.y * sy, shape.halfExtents.z * sz};
+                        Vec3 local{shape.halfExtents.x * sx, shape.halfExtents.y * sy,
+                                   shape.halfExtents.z * sz};
                         corners.push_back(view.ToWindow(pose.position + pose.rotation * local));
                     }
             f.polygon = ConvexHull(std::move(corners));
@@ -51,7 +55,8 @@ Footprint FootprintOf(const ColliderShape& shape, const Pose& pose, const WorldV
             f.circleRadius = view.ToPixels(shape.radius);
             break;
         case ShapeKind::Capsule: {
-            Vec3 half = pose.rotation * AxisVector(shape.direction) * std::max(0.0f, shape.height * 0.5f - shape.radius);
+            Vec3 half = pose.rotation * AxisVector(shape.direction) *
+                        std::max(0.0f, shape.height * 0.5f - shape.radius);
             Vec2 a = view.ToWindow(pose.position - half), b = view.ToWindow(pose.position + half);
             f.circleRadius = view.ToPixels(shape.radius);
             Vec2 along = b - a;

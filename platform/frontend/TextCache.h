@@ -44,7 +44,7 @@ private:
     std::filesystem::path _fontFile;
     bool _fontMissingReported = false;
     std::map<int, FontPtr> _fonts;
-    std::map<Key, Entry, std::less<>> _entries;
+    std::map<Key, Entry> _entries;
 };
 
 }  // namespace engine::frontend

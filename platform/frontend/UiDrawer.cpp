@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -49,9 +50,12 @@ void DrawField(const InputField& field, PixelRect rect, Painter& painter) {
                  rect.height * kFieldFontShare, kFieldText);
 }
 
+// As on a phone, the joystick shows under the finger (the held pointer); keys
+// and recorded input tilt it unseen.
 void DrawJoystick(const FloatingJoystick& joystick, float screenHeight, Painter& painter) {
-    if (!joystick.IsPressed()) return;
-    painter.FillCircle(UiDrawer::ToWindow(joystick.BasePosition(), screenHeight), joystick.radius(), kJoystickBase);
+    if (!joystick.IsPressed() || !Input::GetPointer()) return;
+    painter.FillCircle(UiDrawer::ToWindow(joystick.BasePosition(), screenHeight), joystick.radius(),
+                       kJoystickBase);
     painter.FillCircle(UiDrawer::ToWindow(joystick.HandlePosition(), screenHeight), joystick.radius() * 0.4f,
                        kJoystickHandle);
 }
@@ -62,7 +66,9 @@ PixelRect UiDrawer::ToWindow(Rect r, float screenHeight) {
     return {r.x, screenHeight - (r.y + r.height), r.width, r.height};
 }
 
-Vec2 UiDrawer::ToWindow(Vec2 p, float screenHeight) { return {p.x, screenHeight - p.y}; }
+Vec2 UiDrawer::ToWindow(Vec2 p, float screenHeight) {
+    return {p.x, screenHeight - p.y};
+}
 
 void UiDrawer::Draw(const Engine& engine, Painter& painter, bool outlineSafeArea) {
     const float screenHeight = static_cast<float>(Screen::height());
@@ -71,11 +77,16 @@ void UiDrawer::Draw(const Engine& engine, Painter& painter, bool outlineSafeArea
         for (const auto& component : element.object->components()) {
             if (!component->enabled()) continue;
             Component* c = component.get();
-            if (auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, rect, painter);
-            else if (auto* text = dynamic_cast<const Text*>(c)) DrawText(*text, rect, painter);
-            else if (auto* toggle = dynamic_cast<const Toggle*>(c)) DrawToggle(*toggle, rect, painter);
-            else if (auto* field = dynamic_cast<const InputField*>(c)) DrawField(*field, rect, painter);
-            else if (auto* joystick = dynamic_cast<const FloatingJoystick*>(c)) DrawJoystick(*joystick, screenHeight, painter);
+            if (auto* image = dynamic_cast<const Image*>(c))
+                DrawImage(*image, rect, painter);
+            else if (auto* text = dynamic_cast<const Text*>(c))
+                DrawText(*text, rect, painter);
+            else if (auto* toggle = dynamic_cast<const Toggle*>(c))
+                DrawToggle(*toggle, rect, painter);
+            else if (auto* field = dynamic_cast<const InputField*>(c))
+                DrawField(*field, rect, painter);
+            else if (auto* joystick = dynamic_cast<const FloatingJoystick*>(c))
+                DrawJoystick(*joystick, screenHeight, painter);
         }
     }
     if (outlineSafeArea) painter.OutlineRect(ToWindow(Screen::safeArea(), screenHeight), kSafeArea);

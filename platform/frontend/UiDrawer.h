@@ -1,5 +1,6 @@
 // Draws the UI model back to front: each canvas's images as colour
-// rectangles, its texts, the state of its toggles and the floating joystick.
+// rectangles, its texts, the state of its toggles and the floating joystick
+// while a finger holds it.
 #pragma once
 
 #include "platform/frontend/Painter.h"

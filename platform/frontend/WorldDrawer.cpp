@@ -26,7 +26,8 @@ void DrawFacing(const WorldShape& s, const WorldView& view, Painter& painter) {
     Vec2 centre = view.ToWindow(s.pose.position);
     float r = view.ToPixels(s.shape.radius);
     Vec2 across{-dir.y, dir.x};
-    const Vec2 wedge[] = {centre + dir * (r * 1.35f), centre + across * (r * 0.45f), centre - across * (r * 0.45f)};
+    const Vec2 wedge[] = {centre + dir * (r * 1.35f), centre + across * (r * 0.45f),
+                          centre - across * (r * 0.45f)};
     painter.FillPolygon(wedge, kFacing);
 }
 
@@ -46,14 +47,15 @@ void DrawNavMesh(const Engine& engine, const WorldView& view, Painter& painter) 
 void DrawColliders(const Engine& engine, const WorldView& view, Painter& painter) {
     for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
         if (!c->enabled()) continue;
-        OutlineFootprint(FootprintOf(c->shape(), c->worldPose(), view), c->isTrigger() ? kTriggerOutline : kSolidOutline,
-                         painter);
+        OutlineFootprint(FootprintOf(c->shape(), c->worldPose(), view),
+                         c->isTrigger() ? kTriggerOutline : kSolidOutline, painter);
     }
 }
 
 }  // namespace
 
-WorldView WorldDrawer::ChooseView(const Engine& engine, const std::vector<WorldShape>& shapes, Vec2 windowSize) {
+WorldView WorldDrawer::ChooseView(const Engine& engine, const std::vector<WorldShape>& shapes,
+                                  Vec2 windowSize) {
     if (const CameraRig* rig = engine.FindSystem<CameraRig>(); rig && (rig->Live() || rig->Main())) {
         // The ground at the height of what the camera tracks.
         float ground = 0.0f;
@@ -85,7 +87,8 @@ void WorldDrawer::Draw(const Engine& engine, Painter& painter, WorldLayers layer
     }
     if (layers.clipNames) {
         for (const WorldLabel& label : CollectClipLabels(engine))
-            painter.Text(label.text, view.ToWindow(label.position) + Vec2{10, -kLabelSize * 2}, kLabelSize, kLabel);
+            painter.Text(label.text, view.ToWindow(label.position) + Vec2{10, -kLabelSize * 2}, kLabelSize,
+                         kLabel);
     }
 }
 

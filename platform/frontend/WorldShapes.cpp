@@ -23,10 +23,10 @@ Color ShownColor(const Renderer& renderer) {
 }
 
 // The collider that gives a renderer its volume: the first solid one, else the first trigger.
+// Switched off (a door that was opened, a key that was taken) it still tells the object's size.
 const Collider* VolumeOf(const GameObject& object) {
     const Collider* trigger = nullptr;
     for (const Collider* c : object.GetComponents<Collider>()) {
-        if (!c->enabled()) continue;
         if (!c->isTrigger()) return c;
         if (!trigger) trigger = c;
     }
@@ -36,9 +36,12 @@ const Collider* VolumeOf(const GameObject& object) {
 // The unit primitives a shape hint stands for, at the object's scale.
 ColliderShape HintedShape(RenderShape hint, Vec3 scale) {
     switch (hint) {
-        case RenderShape::Sphere: return ColliderShape::Sphere(0.5f, scale);
-        case RenderShape::Capsule: return ColliderShape::Capsule(0.5f, 2.0f, CapsuleDirection::Y, scale);
-        default: return ColliderShape::Box(Vec3::One(), scale);
+        case RenderShape::Sphere:
+            return ColliderShape::Sphere(0.5f, scale);
+        case RenderShape::Capsule:
+            return ColliderShape::Capsule(0.5f, 2.0f, CapsuleDirection::Y, scale);
+        default:
+            return ColliderShape::Box(Vec3::One(), scale);
     }
 }
 
@@ -61,7 +64,8 @@ std::vector<WorldShape> CollectWorldShapes(const Engine& engine) {
         if (const Collider* volume = VolumeOf(r->gameObject())) {
             shapes.push_back(Make(volume->shape(), volume->worldPose(), ShownColor(*r), t));
         } else {
-            shapes.push_back(Make(HintedShape(r->shape(), t.lossyScale()), {t.position(), t.rotation()}, ShownColor(*r), t));
+            shapes.push_back(Make(HintedShape(r->shape(), t.lossyScale()), {t.position(), t.rotation()},
+                                  ShownColor(*r), t));
         }
     }
     for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
@@ -69,7 +73,8 @@ std::vector<WorldShape> CollectWorldShapes(const Engine& engine) {
         Color color = c->navigation() == NavigationRole::Walkable ? kGroundColor : kWallColor;
         shapes.push_back(Make(c->shape(), c->worldPose(), color, c->transform()));
     }
-    std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) { return a.top < b.top; });
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](const WorldShape& a, const WorldShape& b) { return a.top < b.top; });
     return shapes;
 }
 

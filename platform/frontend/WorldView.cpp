@@ -24,7 +24,8 @@ void GroundBounds::Add(Vec2 p) {
 Vec3 WorldView::GazeOnGround(const CameraPose& pose, float groundHeight) {
     Vec3 gaze = pose.forward();
     float height = pose.position.y - groundHeight;
-    if (gaze.y > -kMinDownwardSlope || height <= 0.0f) return {pose.position.x, groundHeight, pose.position.z};
+    if (gaze.y > -kMinDownwardSlope || height <= 0.0f)
+        return {pose.position.x, groundHeight, pose.position.z};
     return pose.position + gaze * (height / -gaze.y);
 }
 
@@ -45,6 +46,8 @@ Vec2 WorldView::ToWindow(Vec2 ground) const {
             _windowSize.y * 0.5f - (ground.y - _center.y) * _pixelsPerMeter};
 }
 
-Vec2 WorldView::ToWindow(Vec3 world) const { return ToWindow(Vec2{world.x, world.z}); }
+Vec2 WorldView::ToWindow(Vec3 world) const {
+    return ToWindow(Vec2{world.x, world.z});
+}
 
 }  // namespace engine::frontend

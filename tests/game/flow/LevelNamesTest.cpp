@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(SceneNames, ParseNamberLevelTest,
                                            ParseCase{"Level x7 9", 9}, ParseCase{"Level -4", -4},
                                            ParseCase{"Level +5", 5}, ParseCase{"Level +-5", 0},
                                            ParseCase{"Level 2147483647", 2147483647},
-                                           ParseCase{"Level 2147483648", 0}, ParseCase{"Level7", 0}));
+                                           ParseCase{"Level 2147483648", 0}, ParseCase{"Level7", 0},
+                                           ParseCase{" _Level__ 8_", 8}));
 
 TEST(LevelSceneNameTest, IsReadBackAsItsOwnNumber) {
     for (int level : {1, 3, 20})

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "LeakSuppressions.h"
 #include "PngReader.h"
 #include "VirtualDisplay.h"
 #include "WindowTestSupport.h"
@@ -25,10 +27,13 @@ protected:
 
     // The exit code of the executable run on the fixture content with `arguments`.
     int Run(const std::string& arguments) {
-        std::string command = "DREADHOUSE_CONTENT_DIR='" + std::string(DREADHOUSE_FIXTURES_DIR) + "/frontend' '" +
-                              DREADHOUSE_EXECUTABLE + "' --data-dir '" + (folder / "data").string() +
-                              "' --log-level error " + arguments + " > '" + (folder / "output.txt").string() +
-                              "' 2>&1";
+        const fs::path suppressions = folder / "leaks.supp";
+        std::ofstream(suppressions) << ThirdPartyLeakSuppressions();
+        std::string command = "LSAN_OPTIONS=suppressions='" + suppressions.string() +
+                              "' DREADHOUSE_CONTENT_DIR='" + std::string(DREADHOUSE_FIXTURES_DIR) +
+                              "/frontend' '" + DREADHOUSE_EXECUTABLE + "' --data-dir '" +
+                              (folder / "data").string() + "' --log-level error " + arguments + " > '" +
+                              (folder / "output.txt").string() + "' 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -29,7 +29,8 @@ void FixtureWalker::Update() {
 
 void FixtureLoseScreen::Start() {
     if (Button* button = _reloadButton.Get())
-        button->onClick.Subscribe(*this, [] { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); });
+        button->onClick.Subscribe(*this,
+                                  [] { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); });
     StartRoutine(ShowAfterDelay());
 }
 

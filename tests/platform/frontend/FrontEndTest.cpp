@@ -1,10 +1,11 @@
-#include "platform/frontend/FrontEnd.h"
-
 #include <gtest/gtest.h>
 
 #include "FixtureComponents.h"
 #include "WindowTestSupport.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Time.h"
+#include "platform/frontend/FrontEnd.h"
 #include "platform/frontend/UiDrawer.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/RectTransform.h"
@@ -131,6 +132,35 @@ TEST_F(FrontEndTest, EscapePausesTheApplicationAndTheGameTimeStandsStill) {
     EXPECT_EQ(Time::frameCount(), frames + 1);
     Frames(10);
     EXPECT_GT(Find("Player").transform().position().x, 0.2f) << "the key held through the pause walks on";
+}
+
+TEST_F(FrontEndTest, PausedTheSoundIsHeldAndTheGamesOwnListenerPauseComesBack) {
+    auto& speaker = engine->CreateObject("Speaker").AddComponent<AudioSource>();
+    speaker.SetClip(std::make_shared<AudioClip>("Hum", "Hum.wav", WavFormat{1, 8000, 8, 80000}));
+    speaker.SetLoop(true);
+    speaker.Play();
+    Frames(1);
+    AudioSystem& audio = engine->System<AudioSystem>();
+    ASSERT_NE(audio.nullDevice(), nullptr);
+    auto live = [&] { return audio.nullDevice()->live(); };
+    ASSERT_EQ(live().size(), 1u);
+    EXPECT_FALSE(live()[0].paused);
+
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    Frames(1);
+    EXPECT_TRUE(live()[0].paused) << "nothing sounds while the game stands still";
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    Frames(1);
+    EXPECT_FALSE(live()[0].paused);
+    EXPECT_FALSE(audio.paused());
+
+    audio.SetPaused(true);  // as the game's own pause menu would
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    Frames(1);
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    Frames(1);
+    EXPECT_TRUE(audio.paused()) << "the resume gives the game its listener pause back";
+    EXPECT_TRUE(live()[0].paused);
 }
 
 TEST_F(FrontEndTest, F1AndF2SwitchTheDebugAidsAndTheColliderOverlay) {

@@ -1,8 +1,8 @@
-#include "platform/frontend/InputTranslator.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/frontend/InputTranslator.h"
 
 namespace engine::frontend {
 namespace {

@@ -3,31 +3,34 @@
 // it, reloads the level.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "WindowTestSupport.h"
+#include "app/Boot.h"
 #include "platform/engine/Content.h"
-#include "platform/engine/InputRecording.h"
 #include "platform/engine/Time.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "tests/platform/storage/TempDirectory.h"
 
 namespace engine::frontend::testing {
 namespace {
 
+// Boots with the executable's own session.
 class LevelOneWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        store = PreferenceStore::Open(folder / "prefs.sqlite");
-        Prefs::Use(store.get());
-        engine->SetBuildList(Content::LoadBuildList());
-        engine->LoadScene(engine->BuildList().front());
+        options.dataDir = folder.path().string();
+        options.inputFile = Content::Path("Input/Walkthrough.json").string();
     }
     void TearDown() override {
+        session.reset();
         WindowTest::TearDown();
-        Prefs::Use(nullptr);
+    }
+
+    void Start() {
+        ASSERT_TRUE(session->Start(options));
+        Use(session->engine());
     }
 
     // Frames until `seconds` of real time have passed since the start, as a window run counts them.
@@ -36,11 +39,12 @@ protected:
     }
 
     engine::testing::TempDirectory folder;
-    std::unique_ptr<PreferenceStore> store;
+    app::Options options;
+    std::optional<app::Session> session{std::in_place};
 };
 
 TEST_F(LevelOneWindowTest, TheWalkthroughPlaysLevelOneToItsExit) {
-    engine->System<InputRecording>().Load(Content::Path("Input/Walkthrough.json"));
+    Start();
     // The recording starts walking at 4.2 s, once the boot scene has moved on to level 1.
     RunUntil(4.3f);
     ASSERT_EQ(engine->ActiveSceneName(), "Level 1");
@@ -60,6 +64,8 @@ TEST_F(LevelOneWindowTest, TheWalkthroughPlaysLevelOneToItsExit) {
 }
 
 TEST_F(LevelOneWindowTest, TheLoseScreensReloadButtonReloadsTheLevel) {
+    options.inputFile.clear();
+    Start();
     RunUntil(4.3f);
     ASSERT_EQ(engine->ActiveSceneName(), "Level 1");
     const std::size_t loadsBefore = loads.size();

@@ -1,7 +1,6 @@
-#include "platform/frontend/NavMeshPolygons.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/frontend/NavMeshPolygons.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace engine::frontend {

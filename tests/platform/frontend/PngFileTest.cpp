@@ -1,11 +1,10 @@
-#include "platform/frontend/PngFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "PngReader.h"
+#include "platform/frontend/PngFile.h"
 
 namespace engine::frontend {
 namespace {
@@ -17,7 +16,8 @@ RgbImage Gradient(int width, int height) {
     RgbImage image{width, height, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.rgb.insert(image.rgb.end(), {std::uint8_t(x * 40), std::uint8_t(y * 70), std::uint8_t(x + y)});
+            image.rgb.insert(image.rgb.end(),
+                             {std::uint8_t(x * 40), std::uint8_t(y * 70), std::uint8_t(x + y)});
     return image;
 }
 

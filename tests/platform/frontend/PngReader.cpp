@@ -10,7 +10,8 @@ namespace engine::frontend::testing {
 namespace {
 
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+           b[at + 3];
 }
 
 const std::vector<std::uint8_t> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -37,7 +38,8 @@ std::vector<PngChunk> ReadPngChunks(const std::vector<std::uint8_t>& png) {
 
 std::optional<RgbImage> DecodePng(const std::vector<std::uint8_t>& png) {
     auto chunks = ReadPngChunks(png);
-    if (chunks.size() < 3 || chunks.front().type != "IHDR" || chunks.back().type != "IEND") return std::nullopt;
+    if (chunks.size() < 3 || chunks.front().type != "IHDR" || chunks.back().type != "IEND")
+        return std::nullopt;
     std::vector<std::uint8_t> packed;
     for (const PngChunk& c : chunks) {
         if (!c.crcMatches) return std::nullopt;
@@ -62,7 +64,8 @@ std::optional<RgbImage> DecodePng(const std::vector<std::uint8_t>& png) {
 std::optional<RgbImage> ReadPngFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                    std::istreambuf_iterator<char>());
     return DecodePng(bytes);
 }
 

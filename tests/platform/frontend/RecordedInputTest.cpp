@@ -11,7 +11,8 @@ namespace {
 using RecordedInputTest = WindowLevelTest;
 
 TEST_F(RecordedInputTest, TheRecordingWalksThePlayerAndTheFramesShowIt) {
-    engine->System<InputRecording>().Load(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "frontend/Input/Walk.json");
+    engine->System<InputRecording>().Load(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) /
+                                          "frontend/Input/Walk.json");
     // Frame numbers in the file count from the engine's start; two frames ran in SetUp.
     Frames(8);
     RgbImage atStart = FrameShot();

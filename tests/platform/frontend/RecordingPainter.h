@@ -13,9 +13,9 @@ enum class Call { Clear, FillRect, OutlineRect, FillPolygon, FillCircle, Line, T
 struct Drawn {
     Call call;
     Color color;
-    PixelRect rect;             // FillRect, OutlineRect
-    std::vector<Vec2> points;   // FillPolygon corners; FillCircle centre; Line ends; Text top left
-    float size = 0;             // FillCircle radius, Text pixel size
+    PixelRect rect;            // FillRect, OutlineRect
+    std::vector<Vec2> points;  // FillPolygon corners; FillCircle centre; Line ends; Text top left
+    float size = 0;            // FillCircle radius, Text pixel size
     std::string text;
     float wrapWidth = 0;
 };
@@ -27,7 +27,9 @@ public:
     Vec2 Size() const override { return _size; }
     void Clear(Color c) override { calls.push_back({Call::Clear, c, {}, {}, 0, {}, 0}); }
     void FillRect(PixelRect r, Color c) override { calls.push_back({Call::FillRect, c, r, {}, 0, {}, 0}); }
-    void OutlineRect(PixelRect r, Color c) override { calls.push_back({Call::OutlineRect, c, r, {}, 0, {}, 0}); }
+    void OutlineRect(PixelRect r, Color c) override {
+        calls.push_back({Call::OutlineRect, c, r, {}, 0, {}, 0});
+    }
     void FillPolygon(std::span<const Vec2> corners, Color c) override {
         calls.push_back({Call::FillPolygon, c, {}, {corners.begin(), corners.end()}, 0, {}, 0});
     }

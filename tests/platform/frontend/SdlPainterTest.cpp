@@ -1,9 +1,8 @@
-#include "platform/frontend/SdlPainter.h"
-
 #include <gtest/gtest.h>
 
 #include "VirtualDisplay.h"
 #include "platform/frontend/GameWindow.h"
+#include "platform/frontend/SdlPainter.h"
 
 namespace engine::frontend {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/frontend/UiDrawer.h"
-
 #include <gtest/gtest.h>
 
 #include "RecordingPainter.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/frontend/UiDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
@@ -120,18 +120,30 @@ TEST_F(UiDrawerTest, AToggleShowsItsValue) {
     EXPECT_EQ(marks[0].rect, (PixelRect{8, 768, 24, 24}));
 }
 
-TEST_F(UiDrawerTest, TheJoystickShowsWhereItIsHeld) {
+TEST_F(UiDrawerTest, TheJoystickShowsWhereAFingerHoldsItOnly) {
     GameObject& canvas = AddCanvas("Canvas", 0);
-    auto& joystick = AddRect(canvas, "Joystick", {0, 0, 400, 400}).AddComponent<FloatingJoystick>();
+    GameObject& zone = AddRect(canvas, "Joystick", {0, 0, 400, 400});
+    zone.AddComponent<Image>().SetColor(Color::Clear());
+    auto& joystick = zone.AddComponent<FloatingJoystick>();
     EXPECT_TRUE(Draw().Of(Call::FillCircle).empty()) << "nothing shows at rest";
 
-    joystick.OnPointerDown({100, 200});
-    joystick.OnDrag({100 + joystick.radius(), 200});
+    Input::SetPointer({100, 200}, true);
+    engine.Step(1.0f / 60.0f);
+    Input::SetPointer({100 + joystick.radius(), 200}, true);
+    engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(joystick.IsPressed());
     auto circles = Draw().Of(Call::FillCircle);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_EQ(circles[0].points[0], Vec2(100, 600)) << "the base where the finger went down";
     EXPECT_EQ(circles[0].size, joystick.radius());
     EXPECT_EQ(circles[1].points[0], Vec2(100 + joystick.radius(), 600)) << "the handle, tilted right";
+
+    Input::SetPointer({100 + joystick.radius(), 200}, false);
+    engine.Step(1.0f / 60.0f);
+    Input::SetJoystick({0, 1});  // the keys
+    engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(joystick.IsPressed());
+    EXPECT_TRUE(Draw().Of(Call::FillCircle).empty()) << "keys tilt it unseen";
 }
 
 TEST_F(UiDrawerTest, TheSafeAreaIsOutlinedOnlyWhenAsked) {

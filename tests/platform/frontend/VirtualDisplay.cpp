@@ -34,8 +34,8 @@ public:
             // The server goes with the test program, even one that aborts.
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -52,8 +52,11 @@ public:
         setenv("DISPLAY", (":" + number).c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        // The tests need no sound card.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // As on a machine without a graphics card, and without a sound card: SDL's own software
+        // renderer (OpenGL would be Mesa's, which leaves allocations behind in a library it
+        // unloads) and a sound device that plays into nothing. The caller's environment wins.
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         return {};
     }
     ~Server() {

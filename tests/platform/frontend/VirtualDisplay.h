@@ -16,12 +16,12 @@ public:
 };
 
 // Opens the display or skips the test when Xvfb is not installed.
-#define REQUIRE_VIRTUAL_DISPLAY()                                                                 \
-    do {                                                                                          \
-        bool xvfbMissing_ = false;                                                                \
-        std::string error_ = ::engine::frontend::testing::VirtualDisplay::Ensure(xvfbMissing_);   \
-        if (xvfbMissing_) GTEST_SKIP() << error_;                                                 \
-        ASSERT_TRUE(error_.empty()) << error_;                                                    \
+#define REQUIRE_VIRTUAL_DISPLAY()                                                               \
+    do {                                                                                        \
+        bool xvfbMissing_ = false;                                                              \
+        std::string error_ = ::engine::frontend::testing::VirtualDisplay::Ensure(xvfbMissing_); \
+        if (xvfbMissing_) GTEST_SKIP() << error_;                                               \
+        ASSERT_TRUE(error_.empty()) << error_;                                                  \
     } while (false)
 
 }  // namespace engine::frontend::testing

@@ -79,12 +79,14 @@ void WindowTest::SetUp() {
     Log::SetConsole(false);
     frontEnd = FrontEnd::Open({"window test", 450, 800});
     ASSERT_NE(frontEnd, nullptr);
-    engine = std::make_unique<Engine>();
+}
+
+void WindowTest::Use(Engine& running) {
+    engine = &running;
     engine->OnSceneLoaded([this](const std::string& name) { loads.push_back(name); });
 }
 
 void WindowTest::TearDown() {
-    engine.reset();
     frontEnd.reset();
     Screen::Reset();
     Log::SetConsole(true);
@@ -95,6 +97,8 @@ void WindowLevelTest::SetUp() {
     Content::SetRoot(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "frontend");
     WindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    ownEngine = std::make_unique<Engine>();
+    Use(*ownEngine);
     engine->SetBuildList({kFixtureLevel});
     engine->LoadScene(kFixtureLevel);
     Frames(2);
@@ -102,6 +106,7 @@ void WindowLevelTest::SetUp() {
 }
 
 void WindowLevelTest::TearDown() {
+    ownEngine.reset();
     WindowTest::TearDown();
     Content::SetRoot(previousContent);
 }

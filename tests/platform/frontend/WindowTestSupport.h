@@ -35,9 +35,11 @@ RgbColor ToPixel(Color color);
 // A front end and an engine, stepped together as the window runner does.
 class WindowTest : public ::testing::Test {
 protected:
-    // Opens the window; the engine is made here, the scene is for the subclass to load.
+    // Opens the window; the engine and its scene are for the subclass.
     void SetUp() override;
     void TearDown() override;
+    // The engine the frames step; its scene loads are kept in `loads`.
+    void Use(Engine& running);
 
     // Runs frames as the window runner does, showing each.
     void Frames(int count);
@@ -50,7 +52,7 @@ protected:
     static std::pair<int, int> CentreOf(const GameObject& uiObject);
 
     std::unique_ptr<FrontEnd> frontEnd;
-    std::unique_ptr<Engine> engine;
+    Engine* engine = nullptr;
     std::vector<std::string> loads;
 };
 
@@ -61,6 +63,7 @@ protected:
     void TearDown() override;
 
     std::filesystem::path previousContent;
+    std::unique_ptr<Engine> ownEngine;
 };
 
 }  // namespace engine::frontend::testing

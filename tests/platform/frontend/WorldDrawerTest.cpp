@@ -1,10 +1,9 @@
-#include "platform/frontend/WorldDrawer.h"
-
 #include <gtest/gtest.h>
 
 #include "RecordingPainter.h"
 #include "SceneBuilding.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/frontend/WorldDrawer.h"
 #include "platform/motion/VirtualCamera.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -55,7 +54,8 @@ TEST_F(WorldDrawerTest, TheViewFollowsTheLiveCamerasGaze) {
     virtualCamera.SetFollow(engine.FindObject("Player"));
     virtualCamera.SetLookAt(engine.FindObject("Player"));
     Json offset = {{"_offset", {0, 8, -6}}};
-    ReadFields(&virtualCamera, FieldsOf<VirtualCamera>(), offset, {"test", "Camera", "VirtualCamera", "", nullptr});
+    ReadFields(&virtualCamera, FieldsOf<VirtualCamera>(), offset,
+               {"test", "Camera", "VirtualCamera", "", nullptr});
     engine.Step(1.0f / 60.0f);
     WorldView view = WorldDrawer::ChooseView(engine, CollectWorldShapes(engine), kWindow);
     EXPECT_NEAR(view.center().x, 2, 1e-3f);
@@ -85,7 +85,8 @@ TEST_F(WorldDrawerTest, ShapesAreFilledInTheirColoursAndCharactersShowTheirFacin
 TEST_F(WorldDrawerTest, TheOverlayOutlinesEveryColliderAndTheNavigationMesh) {
     auto lines = Draw({.colliders = true}).Of(Call::Line);
     auto inColour = [&](Color c) {
-        return std::count_if(lines.begin(), lines.end(), [&](const testing::Drawn& d) { return d.color == c; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const testing::Drawn& d) { return d.color == c; });
     };
     const long triggerLines = inColour({1.0f, 0.85f, 0.2f, 1});
     EXPECT_GT(triggerLines, 0) << "the trigger's rim";
@@ -100,7 +101,8 @@ TEST_F(WorldDrawerTest, TheOverlayOutlinesEveryColliderAndTheNavigationMesh) {
 }
 
 TEST_F(WorldDrawerTest, DebugModeNamesThePlayingClips) {
-    engine.FindObject("Player")->AddComponent<ClipPlayer>().Play(std::make_shared<ClipAsset>("Run", 1.0f, true));
+    engine.FindObject("Player")->AddComponent<ClipPlayer>().Play(
+        std::make_shared<ClipAsset>("Run", 1.0f, true));
     EXPECT_TRUE(Draw().Of(Call::Text).empty());
     auto texts = Draw({.clipNames = true}).Of(Call::Text);
     ASSERT_EQ(texts.size(), 1u);

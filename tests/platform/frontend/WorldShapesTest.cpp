@@ -1,10 +1,9 @@
-#include "platform/frontend/WorldShapes.h"
-
 #include <gtest/gtest.h>
 
 #include "SceneBuilding.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/frontend/WorldShapes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -52,6 +51,13 @@ TEST_F(WorldShapesTest, ARendererTakesItsCollidersVolumeElseItsHintAtTheObjectsS
     const WorldShape* k = ShapeAt(shapes, {-3, 0.5f, 0});
     ASSERT_NE(k, nullptr);
     EXPECT_FLOAT_EQ(k->shape.radius, 0.25f) << "a trigger gives a volume when it is all there is";
+
+    door.GetComponent<BoxCollider>()->SetEnabled(false);
+    auto afterOpening = CollectWorldShapes(engine);
+    const WorldShape* opened = ShapeAt(afterOpening, {0, 1, 5});
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(Vec3::Approximately(opened->shape.halfExtents, {0.7f, 1.2f, 0.2f}))
+        << "an opened door keeps its size when its collider is switched off";
 }
 
 TEST_F(WorldShapesTest, TheMaterialsColourTintsTheRenderersColour) {
@@ -78,7 +84,8 @@ TEST_F(WorldShapesTest, SolidCollidersWithoutARendererShowTheirPartInTheLevel) {
     away.SetActive(false);
 
     auto shapes = CollectWorldShapes(engine);
-    ASSERT_EQ(shapes.size(), 3u) << "triggers, hidden renderers, disabled colliders and inactive objects show nothing";
+    ASSERT_EQ(shapes.size(), 3u)
+        << "triggers, hidden renderers, disabled colliders and inactive objects show nothing";
     EXPECT_EQ(ShapeAt(shapes, {0, -0.1f, 0})->color, kGroundColor);
     EXPECT_EQ(ShapeAt(shapes, {0, 1.5f, 4})->color, kWallColor);
     EXPECT_EQ(ShapeAt(shapes, {4, 1, 0})->color, kWallColor);
@@ -115,7 +122,8 @@ TEST_F(WorldShapesTest, LabelsNameWhatTheAnimationsPlay) {
     clips.Play(std::make_shared<ClipAsset>("Take", 0.5f, false), 0.1f);
     GameObject& lamp = Place(engine, "Lamp", {5, 2, 5});
     Json animator = {{"states", {{{"name", "Swing"}}}}};
-    ReadFields(&lamp.AddComponent<Animator>(), FieldsOf<Animator>(), animator, {"test", "Lamp", "Animator", "", nullptr});
+    ReadFields(&lamp.AddComponent<Animator>(), FieldsOf<Animator>(), animator,
+               {"test", "Lamp", "Animator", "", nullptr});
     lamp.GetComponent<Animator>()->Play("Swing");
 
     auto labels = CollectClipLabels(engine);

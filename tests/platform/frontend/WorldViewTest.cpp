@@ -1,8 +1,7 @@
-#include "platform/frontend/WorldView.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/frontend/ShapeOutline.h"
+#include "platform/frontend/WorldView.h"
 #include "platform/motion/VirtualCamera.h"
 
 namespace engine::frontend {
@@ -100,7 +99,8 @@ TEST(Footprint, ABoxShowsItsTurnedOutlineFromAbove) {
 
 TEST(Footprint, RoundShapesAreCirclesAndALyingCapsuleABand) {
     WorldView view({0, 0}, 10, kWindow);
-    Footprint sphere = FootprintOf(ColliderShape::Sphere(0.5f, {2, 2, 2}), {{1, 0, 0}, Quat::Identity()}, view);
+    Footprint sphere =
+        FootprintOf(ColliderShape::Sphere(0.5f, {2, 2, 2}), {{1, 0, 0}, Quat::Identity()}, view);
     ASSERT_EQ(sphere.circleCentres.size(), 1u);
     EXPECT_EQ(sphere.circleCentres[0], Vec2(210, 400));
     EXPECT_FLOAT_EQ(sphere.circleRadius, 10);
@@ -116,7 +116,8 @@ TEST(Footprint, RoundShapesAreCirclesAndALyingCapsuleABand) {
     EXPECT_NEAR(std::fabs(lying.circleCentres[0].x - lying.circleCentres[1].x), 20, 1e-3f)
         << "end circles 2 m apart: the height less the caps";
     ASSERT_EQ(lying.polygon.size(), 4u);
-    for (Vec2 p : lying.polygon) EXPECT_NEAR(std::fabs(p.y - 400), 5, 1e-3f) << "the band is as wide as the capsule";
+    for (Vec2 p : lying.polygon)
+        EXPECT_NEAR(std::fabs(p.y - 400), 5, 1e-3f) << "the band is as wide as the capsule";
 }
 
 }  // namespace
