@@ -5,6 +5,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/InputRecording.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
@@ -48,6 +49,11 @@ void Session::Stop() {
     _engine->NotifyQuit();
     engine::Prefs::Save();
     engine::Prefs::Use(nullptr);
+}
+
+bool ReachedEnd(const engine::Engine& engine, const Options& options, long long frames) {
+    return engine.QuitRequested() || (options.frames && frames >= *options.frames) ||
+           (options.seconds && engine::Time::time() >= *options.seconds);
 }
 
 }  // namespace app

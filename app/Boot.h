@@ -25,4 +25,7 @@ private:
     bool _stopped = false;
 };
 
+// Whether the run is over after `frames` frames: the game quit, or the frame or game-time limit was reached.
+bool ReachedEnd(const engine::Engine& engine, const Options& options, long long frames);
+
 }  // namespace app

@@ -3,7 +3,6 @@
 #include "app/Boot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 
 namespace app {
 
@@ -13,9 +12,7 @@ int RunHeadless(const Options& options) {
     if (!session.Start(options)) return 1;
     engine::Engine& engine = session.engine();
     long long frames = 0;
-    while (!engine.QuitRequested()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && engine::Time::time() >= *options.seconds) break;
+    while (!ReachedEnd(engine, options, frames)) {
         engine.Step(options.dt);
         ++frames;
     }

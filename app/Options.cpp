@@ -34,9 +34,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     bool headlessAsked = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
+        auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
-            (void)what;
             return args[++i];
         };
         if (a == "--headless") {
@@ -45,7 +44,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--window") {
             o.headless = false;
         } else if (a == "--frames" || a == "--seconds" || a == "--dt") {
-            auto v = value(a.c_str());
+            auto v = value();
             if (!v) return a + " needs a value";
             if (a == "--frames") {
                 long long n = 0;
@@ -61,14 +60,14 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                 o.dt = dt;
             }
         } else if (a == "--input" || a == "--data-dir" || a == "--scene" || a == "--screenshot") {
-            auto v = value(a.c_str());
+            auto v = value();
             if (!v) return a + " needs a value";
             (a == "--input"      ? o.inputFile
              : a == "--data-dir" ? o.dataDir
              : a == "--scene"    ? o.scene
                                  : o.screenshot) = *v;
         } else if (a == "--log-level") {
-            auto v = value("level");
+            auto v = value();
             if (!v) return "--log-level needs a value";
             using engine::LogLevel;
             if (*v == "debug") o.logLevel = LogLevel::Debug;

@@ -6,7 +6,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/frontend/FrontEnd.h"
 #include "platform/frontend/PngFile.h"
 
@@ -36,11 +35,6 @@ private:
     std::uint64_t _ticksPerFrame;
     std::uint64_t _next;
 };
-
-bool ReachedEnd(const engine::Engine& engine, const Options& options, long long frames) {
-    return engine.QuitRequested() || (options.frames && frames >= *options.frames) ||
-           (options.seconds && engine::Time::time() >= *options.seconds);
-}
 
 }  // namespace
 

@@ -79,8 +79,8 @@ void Game::InitLobby() {
 bool Game::CheckDataInitialized() {
     if (_debug || GameData::Instance()) return true;
     const std::string& scene = Engine::Current().ActiveSceneName();
+    // Init has already saved this scene as the one to resume.
     Log::Info("No saved progress loaded: going to the boot scene, which brings '" + scene + "' back");
-    Prefs::SetString(PREFS_RESUME_SCENE, scene);
     Engine::Current().LoadScene(SCENE_BOOT);
     return false;
 }
@@ -88,8 +88,7 @@ bool Game::CheckDataInitialized() {
 void Game::SubscribeButtons() {
     if (auto* button = _nextLevelButton.Get()) button->onClick.Subscribe(this, &Game::GoToLobbi);
     auto* marker = Engine::Current().FindObjectOfType<Reload>(true);
-    _reloadButton = marker ? marker->GetComponent<engine::Button>() : nullptr;
-    if (auto* button = _reloadButton.Get()) {
+    if (auto* button = marker ? marker->GetComponent<engine::Button>() : nullptr) {
         button->onClick.Subscribe(this, &Game::ReloadLevel);
     } else {
         Log::Error("Level '" + Engine::Current().ActiveSceneName() + "' has no reload button");
@@ -103,21 +102,17 @@ void Game::InitComponents() {
     _curtain = engine.FindObjectOfType<Curtain>(true);
     _gameUI = engine.FindObjectOfType<GameUI>(true);
     auto* start = engine.FindObjectOfType<StartLevel>();
-    _winUI = engine.FindObjectOfType<WinUI>(true);
     _loseUI = engine.FindObjectOfType<LoseUI>(true);
     _joystick = engine.FindObjectOfType<engine::FloatingJoystick>(true);
 
-    _character = engine.FindObjectOfType<Character>(true);
-    if (auto* character = _character.Get()) {
+    if (auto* character = engine.FindObjectOfType<Character>(true)) {
         character->Init(_joystick, em::ObjectOf(start));
         character->onDie.Subscribe(this, &Game::FinishBad);
     }
 
-    _finishLevels.clear();
     for (FinishLevel* exit : engine.FindObjectsOfType<FinishLevel>()) {
         exit->Init(_curtain);
         exit->onFinish.Subscribe(this, &Game::FinishGood);
-        _finishLevels.emplace_back(exit);
     }
 }
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -17,12 +16,9 @@
 
 namespace game {
 
-class Character;
 class Curtain;
-class FinishLevel;
 class GameUI;
 class LoseUI;
-class WinUI;
 
 class Game final : public engine::Component {
 public:
@@ -83,14 +79,10 @@ private:
     bool _isLobby = false;
     float _levelStartTime = 0.0f;
     bool _reloadListenerAdded = false;
-    std::vector<engine::Handle<FinishLevel>> _finishLevels;
     engine::Handle<engine::FloatingJoystick> _joystick;
-    engine::Handle<WinUI> _winUI;
     engine::Handle<LoseUI> _loseUI;
-    engine::Handle<Character> _character;
     engine::Handle<Curtain> _curtain;
     engine::Handle<GameUI> _gameUI;
-    engine::Handle<engine::Button> _reloadButton;
 };
 
 }  // namespace game

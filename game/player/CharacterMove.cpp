@@ -42,10 +42,7 @@ void CharacterMove::Init(engine::Handle<engine::FloatingJoystick> joystick, engi
         h->onResurrection.Subscribe(this, &CharacterMove::Activate);
     }
     _speed = _speedMove;
-    if (_autoActivate) {
-        _isActive = true;
-        _factor = 0.0f;
-    }
+    if (_autoActivate) Activate();
 }
 
 void CharacterMove::Activate() {

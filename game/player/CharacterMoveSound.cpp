@@ -34,19 +34,19 @@ void CharacterMoveSound::Update() {
     } else if (auto* body = _body.Get()) {
         velocity = body->velocity();
     }
-    _speed = velocity.Magnitude();
+    const float speed = velocity.Magnitude();
 
-    if ((_isMove || _isRun) && _speed < _speedStop) {
+    if ((_isMove || _isRun) && speed < _speedStop) {
         _isMove = false;
         _isRun = false;
         return;
     }
     // While the run loop plays only the walk loop may still start.
-    if (!_isRun && _speed > _speedMove && Shows(_runAnimation)) {
+    if (!_isRun && speed > _speedMove && Shows(_runAnimation)) {
         _isRun = true;
         return;
     }
-    if (!_isMove && _speed > _speedStop && Shows(_moveAnimation)) _isMove = true;
+    if (!_isMove && speed > _speedStop && Shows(_moveAnimation)) _isMove = true;
 }
 
 REGISTER_COMPONENT(CharacterMoveSound);

@@ -38,7 +38,6 @@ private:
 
     bool _isMove = false;
     bool _isRun = false;
-    float _speed = 0.0f;
     engine::Handle<engine::ClipPlayer> _clipPlayer;
     engine::Handle<engine::Rigidbody> _body;
     engine::Handle<engine::CharacterController> _controller;

@@ -7,7 +7,6 @@
 
 #include "kit/core/GDPRCountryCodes.h"
 #include "platform/net/HttpSystem.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace Lumeno::Core {

@@ -32,12 +32,13 @@ void LNMain::OnStart() {
 
 void LNMain::InitializeModule() {
     const LocalDateTime now = DateFormat::Now();
+    const std::string nowText = DateFormat::Invariant(now);
     LocalDateTime first = now;
     LocalDateTime last = now;
     if (!engine::Prefs::HasKey(PREF_DATE_FIRST_CO)) {
         _firstConnection = true;
-        engine::Prefs::SetString(PREF_DATE_FIRST_CO, DateFormat::Invariant(now));
-        Log("First connection on " + DateFormat::Invariant(now));
+        engine::Prefs::SetString(PREF_DATE_FIRST_CO, nowText);
+        Log("First connection on " + nowText);
     } else {
         _firstConnection = false;
         first = DateParser::ConvertInvariant(engine::Prefs::GetString(PREF_DATE_FIRST_CO));
@@ -45,7 +46,7 @@ void LNMain::InitializeModule() {
     }
     _daysSinceFirstConnection = WholeDays(first, now);
     _daysSinceLastConnection = WholeDays(last, now);
-    engine::Prefs::SetString(PREF_DATE_LAST_CO, DateFormat::Invariant(now));
+    engine::Prefs::SetString(PREF_DATE_LAST_CO, nowText);
     Log("Days since the first connection: " + std::to_string(_daysSinceFirstConnection) +
         ", since the last one: " + std::to_string(_daysSinceLastConnection));
     RemoteConfig::LNRemoteConfigManager::Instance().InitializeDefaultValues();

@@ -19,8 +19,7 @@ void ThreadTimer::Start() {
 }
 
 void ThreadTimer::StartOnceAfterTime(int seconds) {
-    for (_seconds = 0; _seconds < seconds; ++_seconds) std::this_thread::sleep_for(std::chrono::seconds(1));
-    _seconds = 0;
+    for (int slept = 0; slept < seconds; ++slept) std::this_thread::sleep_for(std::chrono::seconds(1));
     Launch();
 }
 

@@ -31,7 +31,6 @@ private:
     const bool _loop;
     std::atomic<bool> _running{false};
     std::atomic<bool> _stopped{false};
-    std::atomic<int> _seconds{0};
     std::thread _worker;
 };
 

@@ -1,6 +1,6 @@
 // A component that the animation system moves on once per frame, after
-// LateUpdate, in scaled time, while it is active and enabled. Each such class
-// adds itself to the system when it awakes.
+// LateUpdate, in scaled time, while it is active and enabled. It adds itself
+// to the system when it awakes.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -9,6 +9,8 @@ namespace engine {
 
 class AnimatedComponent : public Component {
 public:
+    // A subclass with an Awake of its own calls this one first.
+    void Awake() override;
     virtual void Advance(float dt) = 0;
 };
 

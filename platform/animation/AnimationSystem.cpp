@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void AnimatedComponent::Awake() { Engine::Current().System<AnimationSystem>().Add(*this); }
+
 void AnimationSystem::Add(AnimatedComponent& component) { _components.emplace_back(component); }
 
 void AnimationSystem::LateFrame(float dt) {

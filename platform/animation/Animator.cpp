@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
 
 void Animator::Awake() {
-    Engine::Current().System<AnimationSystem>().Add(*this);
+    AnimatedComponent::Awake();
     if (!_defaultState.empty()) {
         Play(_defaultState);
     } else if (!_states.empty()) {

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
-
-void ClipPlayer::Awake() { Engine::Current().System<AnimationSystem>().Add(*this); }
 
 ClipPlay ClipPlayer::Play(const ClipTransition& transition) {
     return Start(transition.clip, transition.fadeDuration, transition.PlaySpeed(), transition.events);

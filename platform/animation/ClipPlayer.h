@@ -27,8 +27,6 @@ class ClipPlayer final : public AnimatedComponent {
 public:
     static constexpr float kDefaultFade = 0.25f;
 
-    void Awake() override;
-
     // Fade, speed and events from the transition.
     ClipPlay Play(const ClipTransition& transition);
     // At the clip's default speed, without events.

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 
 namespace engine {
-
-void ParticleSystem::Awake() { Engine::Current().System<AnimationSystem>().Add(*this); }
 
 void ParticleSystem::OnEnable() {
     if (_playOnAwake) Play();

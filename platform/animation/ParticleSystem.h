@@ -19,7 +19,6 @@ public:
         f("playOnAwake", &ParticleSystem::_playOnAwake);
     }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

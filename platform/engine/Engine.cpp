@@ -324,10 +324,12 @@ void Engine::ProcessDestroyed() {
         for (HandleId id : objects)
             if (GameObject* o = LookupObject(id)) DestroyNow(*o);
     }
-    if (any) {
-        std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
-        std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
-    }
+    if (any) SweepStaleIds();
+}
+
+void Engine::SweepStaleIds() {
+    std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
+    std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -367,8 +369,7 @@ std::vector<HandleId> Engine::SceneRoots() const {
 void Engine::UnloadSceneObjects(const std::vector<HandleId>& roots) {
     for (HandleId id : roots)
         if (GameObject* o = LookupObject(id)) DestroyNow(*o);
-    std::erase_if(_allComponents, [this](HandleId id) { return !LookupComponent(id); });
-    std::erase_if(_allObjects, [this](HandleId id) { return !LookupObject(id); });
+    SweepStaleIds();
 }
 
 void Engine::LoadPendingScene() {

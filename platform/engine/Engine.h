@@ -127,6 +127,8 @@ private:
     void RunHook(HookList& list, std::uint8_t bit);
     void PrepareHookList(HookList& list);
     void ProcessDestroyed();
+    // Drops the creation-order ids of what has been destroyed.
+    void SweepStaleIds();
     void DestroyNow(GameObject& object);
     void ReleaseComponent(Component& component);
     void CallAwakeAndEnable(Component& c);

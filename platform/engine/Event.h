@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,18 @@ namespace detail {
 void ReportHandlerFailure(HandleId owner, const char* what);
 bool ComponentAlive(HandleId id);
 std::uint64_t NextSubscriptionId();
+
+// Runs a handler; what it throws is logged, never passed on to the raiser.
+template <class F>
+void CallHandler(HandleId owner, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& ex) {
+        ReportHandlerFailure(owner, ex.what());
+    } catch (...) {
+        ReportHandlerFailure(owner, "unknown exception");
+    }
+}
 }  // namespace detail
 
 template <class... Args>
@@ -71,21 +84,13 @@ public:
         auto snapshot = _entries;
         bool pruned = false;
         for (auto& e : snapshot) {
-            if (!e->owner.IsNull() && !detail::ComponentAlive(e->owner)) {
+            if (OwnerGone(*e)) {
                 pruned = true;
                 continue;
             }
-            try {
-                e->handler(args...);
-            } catch (const std::exception& ex) {
-                detail::ReportHandlerFailure(e->owner, ex.what());
-            } catch (...) {
-                detail::ReportHandlerFailure(e->owner, "unknown exception");
-            }
+            detail::CallHandler(e->owner, [&] { e->handler(args...); });
         }
-        if (pruned)
-            std::erase_if(_entries,
-                          [](const auto& e) { return !e->owner.IsNull() && !detail::ComponentAlive(e->owner); });
+        if (pruned) std::erase_if(_entries, [](const auto& e) { return OwnerGone(*e); });
     }
 
     bool HasSubscribers() const { return !_entries.empty(); }
@@ -101,6 +106,8 @@ private:
         MethodKey method;
         HandleId owner;
     };
+
+    static bool OwnerGone(const Entry& e) { return !e.owner.IsNull() && !detail::ComponentAlive(e.owner); }
 
     template <class M>
     static MethodKey Key(M method) {
@@ -131,13 +138,7 @@ public:
     bool Invoke(Args... args) {
         if (!_handler) return false;
         auto handler = _handler;  // the handler may replace itself
-        try {
-            handler(args...);
-        } catch (const std::exception& ex) {
-            detail::ReportHandlerFailure({}, ex.what());
-        } catch (...) {
-            detail::ReportHandlerFailure({}, "unknown exception");
-        }
+        detail::CallHandler({}, [&] { handler(args...); });
         return true;
     }
 

@@ -40,6 +40,13 @@ int HexDigit(char c) {
     return -1;
 }
 
+int AddListenerEntry(bool threaded, LogListener listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.push_back({s.nextId, threaded, std::move(listener)});
+    return s.nextId++;
+}
+
 // Turns "<color=#RRGGBB>" markup into terminal colours, or strips it.
 std::string RenderForConsole(std::string_view text, bool ansi) {
     std::string out;
@@ -114,19 +121,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& fn : direct) fn(line);
 }
 
-int Log::AddListener(LogListener listener) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.listeners.push_back({s.nextId, false, std::move(listener)});
-    return s.nextId++;
-}
+int Log::AddListener(LogListener listener) { return AddListenerEntry(false, std::move(listener)); }
 
-int Log::AddThreadedListener(LogListener listener) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.listeners.push_back({s.nextId, true, std::move(listener)});
-    return s.nextId++;
-}
+int Log::AddThreadedListener(LogListener listener) { return AddListenerEntry(true, std::move(listener)); }
 
 void Log::RemoveListener(int id) {
     auto& s = State();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/AssetCache.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 
@@ -12,8 +13,8 @@ std::mutex& Resources::Mutex() {
     return mutex;
 }
 
-std::map<std::string, Resources::Entry, std::less<>>& Resources::Cache() {
-    static std::map<std::string, Entry, std::less<>> cache;
+std::map<std::string, std::shared_ptr<void>, std::less<>>& Resources::Cache() {
+    static std::map<std::string, std::shared_ptr<void>, std::less<>> cache;
     return cache;
 }
 
@@ -28,9 +29,9 @@ std::optional<Json> Resources::ReadJson(std::string_view path) {
         return std::nullopt;
     }
     try {
-        return Json::parse(Content::ReadText(file));
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
+        return ReadAssetJson(file);
+    } catch (const ContentError& e) {
+        Log::Error(e.what());
         return std::nullopt;
     }
 }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -27,12 +26,9 @@ public:
     static void ClearCache();
 
 private:
-    struct Entry {
-        std::type_index type = typeid(void);
-        std::shared_ptr<void> object;  // null: missing or bad, already reported
-    };
     static std::mutex& Mutex();
-    static std::map<std::string, Entry, std::less<>>& Cache();
+    // Null: missing or bad, already reported.
+    static std::map<std::string, std::shared_ptr<void>, std::less<>>& Cache();
     static std::optional<Json> ReadJson(std::string_view path);
 };
 
@@ -42,19 +38,19 @@ T* Resources::Load(std::string_view path) {
     std::lock_guard lock(Mutex());
     auto& cache = Cache();
     auto key = std::string(path) + "#" + typeid(T).name();
-    if (auto it = cache.find(key); it != cache.end()) return static_cast<T*>(it->second.object.get());
-    Entry entry{typeid(T), nullptr};
+    if (auto it = cache.find(key); it != cache.end()) return static_cast<T*>(it->second.get());
+    std::shared_ptr<T> loaded;
     if (auto json = ReadJson(path)) {
         auto object = std::make_shared<T>();
         try {
             ReadFields(object.get(), FieldsOf<T>(), *json, {FileFor(path, ".json").string(), "", "", "", nullptr});
-            entry.object = object;
+            loaded = object;
         } catch (const ContentError& e) {
             Log::Error(e.what());
         }
     }
-    cache.emplace(key, entry);
-    return static_cast<T*>(entry.object.get());
+    cache.emplace(key, loaded);
+    return loaded.get();
 }
 
 }  // namespace engine

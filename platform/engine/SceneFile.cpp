@@ -25,10 +25,12 @@ std::string Describe(const Json& object, size_t index) {
     return name;
 }
 
-Vec3 ReadVec3(const Json& j, const ReadContext& ctx) {
-    Vec3 v;
-    FieldReader<Vec3>::Read(j, v, ctx);
-    return v;
+// `object[key]`, read with a context that names the key.
+template <class T>
+T ReadKey(const Json& object, const char* key, const ReadContext& ctx) {
+    T value{};
+    FieldReader<T>::Read(object[key], value, {ctx.file, ctx.object, "", key});
+    return value;
 }
 
 }  // namespace
@@ -141,30 +143,13 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
             object = &engine.CreateObject("GameObject");
             batch.objects.push_back(object);
         }
-        if (o.contains("name")) {
-            ctx.field = "name";
-            std::string name;
-            FieldReader<std::string>::Read(o["name"], name, ctx);
-            object->SetName(std::move(name));
-        }
+        if (o.contains("name")) object->SetName(ReadKey<std::string>(o, "name", ctx));
         Transform& tr = object->transform();
-        if (o.contains("position")) tr.SetLocalPosition(ReadVec3(o["position"], {ctx.file, ctx.object, "", "position"}));
-        if (o.contains("rotation")) {
-            Quat q;
-            FieldReader<Quat>::Read(o["rotation"], q, {ctx.file, ctx.object, "", "rotation"});
-            tr.SetLocalRotation(q);
-        }
-        if (o.contains("scale")) tr.SetLocalScale(ReadVec3(o["scale"], {ctx.file, ctx.object, "", "scale"}));
-        if (o.contains("tag")) {
-            std::string tag;
-            FieldReader<std::string>::Read(o["tag"], tag, {ctx.file, ctx.object, "", "tag"});
-            object->SetTag(tag);
-        }
-        if (o.contains("layer")) {
-            int layer = 0;
-            FieldReader<int>::Read(o["layer"], layer, {ctx.file, ctx.object, "", "layer"});
-            object->SetLayer(layer);
-        }
+        if (o.contains("position")) tr.SetLocalPosition(ReadKey<Vec3>(o, "position", ctx));
+        if (o.contains("rotation")) tr.SetLocalRotation(ReadKey<Quat>(o, "rotation", ctx));
+        if (o.contains("scale")) tr.SetLocalScale(ReadKey<Vec3>(o, "scale", ctx));
+        if (o.contains("tag")) object->SetTag(ReadKey<std::string>(o, "tag", ctx));
+        if (o.contains("layer")) object->SetLayer(ReadKey<int>(o, "layer", ctx));
         if (o.contains("components")) {
             for (const Json& c : o["components"]) {
                 const RegisteredComponent* reg = ComponentRegistry::Find(c["type"].get<std::string>());
@@ -204,11 +189,8 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
     }
     for (size_t i = 0; i < _objects.size(); ++i) {
         const Json& o = _objects[i];
-        if (o.contains("active")) {
-            bool active = true;
-            FieldReader<bool>::Read(o["active"], active, {_file, Describe(o, i), "", "active"});
-            objects[i]->SetActive(active);
-        }
+        if (o.contains("active"))
+            objects[i]->SetActive(ReadKey<bool>(o, "active", {_file, Describe(o, i), "", "", nullptr}));
     }
     return roots;
 }

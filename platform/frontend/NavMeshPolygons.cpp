@@ -15,10 +15,8 @@ std::vector<std::vector<Vec3>> NavMeshPolygons(const NavMesh& mesh) {
             const dtPoly& poly = tile->polys[p];
             if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
             std::vector<Vec3>& corners = polygons.emplace_back();
-            for (int v = 0; v < poly.vertCount; ++v) {
-                const float* at = &tile->verts[poly.verts[v] * 3];
-                corners.push_back({at[0], at[1], at[2]});
-            }
+            for (int v = 0; v < poly.vertCount; ++v)
+                corners.push_back(FromDetour(&tile->verts[poly.verts[v] * 3]));
         }
     }
     return polygons;

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/motion/TweenRunner.h"
 
 namespace engine {
 namespace {
 
-TweenRunner* Runner() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindSystem<TweenRunner>() : nullptr;
-}
-
 TweenData* Data(const Tween& tween) {
-    TweenRunner* runner = Runner();
+    TweenRunner* runner = TweenRunner::OfCurrentEngine();
     return runner ? runner->Find(tween) : nullptr;
 }
 
@@ -54,7 +48,7 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 }
 
 void Tween::Kill() const {
-    if (TweenRunner* runner = Runner()) runner->Kill(*this);
+    if (TweenRunner* runner = TweenRunner::OfCurrentEngine()) runner->Kill(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -35,6 +36,11 @@ float Progress(const TweenData& tween, float time01) {
 }
 
 }  // namespace
+
+TweenRunner* TweenRunner::OfCurrentEngine() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->FindSystem<TweenRunner>() : nullptr;
+}
 
 Tween TweenRunner::Add(GameObject& target, float duration, TweenStart start) {
     std::uint32_t index;
@@ -68,11 +74,12 @@ int TweenRunner::Kill(const Tween& tween) {
     return 1;
 }
 
-int TweenRunner::KillTarget(const GameObject& target) {
+template <class Pred>
+int TweenRunner::KillWhere(Pred matches) {
     int killed = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i) {
         TweenData* tween = _slots[i].tween.get();
-        if (tween && tween->phase != TweenPhase::Done && tween->target.Id() == target.id()) {
+        if (tween && tween->phase != TweenPhase::Done && matches(*tween)) {
             Retire(i);
             ++killed;
         }
@@ -80,16 +87,12 @@ int TweenRunner::KillTarget(const GameObject& target) {
     return killed;
 }
 
+int TweenRunner::KillTarget(const GameObject& target) {
+    return KillWhere([&](const TweenData& tween) { return tween.target.Id() == target.id(); });
+}
+
 int TweenRunner::KillAll() {
-    int killed = 0;
-    for (std::uint32_t i = 0; i < _slots.size(); ++i) {
-        TweenData* tween = _slots[i].tween.get();
-        if (tween && tween->phase != TweenPhase::Done) {
-            Retire(i);
-            ++killed;
-        }
-    }
-    return killed;
+    return KillWhere([](const TweenData&) { return true; });
 }
 
 void TweenRunner::LateFrame(float deltaTime) {

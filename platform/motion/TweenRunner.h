@@ -42,6 +42,9 @@ struct TweenData {
 
 class TweenRunner final : public EngineSystem {
 public:
+    // The current engine's runner; null when there is no engine or it has none yet.
+    static TweenRunner* OfCurrentEngine();
+
     // Negative durations count as 0: such a tween jumps to its end at its first update.
     Tween Add(GameObject& target, float duration, TweenStart start);
 
@@ -61,6 +64,8 @@ private:
         std::unique_ptr<TweenData> tween;  // stable while callbacks add tweens
     };
 
+    template <class Pred>
+    int KillWhere(Pred matches);
     void Advance(std::uint32_t index, TweenData& tween, float dt);
     void Complete(std::uint32_t index, TweenData& tween, GameObject& target);
     bool Write(TweenData& tween, GameObject& target, float time01);

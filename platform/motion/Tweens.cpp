@@ -19,11 +19,6 @@ TweenRunner& Runner() {
     return Engine::Current().System<TweenRunner>();
 }
 
-TweenRunner* ExistingRunner() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindSystem<TweenRunner>() : nullptr;
-}
-
 // Blends that land exactly on both ends.
 float Mix(float a, float b, float t) {
     return a * (1.0f - t) + b * t;
@@ -150,12 +145,12 @@ Tween Tweens::Value(GameObject& target, Color from, Color to, float duration,
 }
 
 int Tweens::Kill(const GameObject& target) {
-    TweenRunner* runner = ExistingRunner();
+    TweenRunner* runner = TweenRunner::OfCurrentEngine();
     return runner ? runner->KillTarget(target) : 0;
 }
 
 int Tweens::KillAll() {
-    TweenRunner* runner = ExistingRunner();
+    TweenRunner* runner = TweenRunner::OfCurrentEngine();
     return runner ? runner->KillAll() : 0;
 }
 

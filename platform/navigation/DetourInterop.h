@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -26,6 +27,13 @@ inline std::array<float, 3> ToDetour(Vec3 v) {
 }
 inline Vec3 FromDetour(const float* v) {
     return {v[0], v[1], v[2]};
+}
+// `count` points laid out one after the other, three floats each.
+inline std::vector<Vec3> FromDetour(const float* points, int count) {
+    std::vector<Vec3> result;
+    result.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) result.push_back(FromDetour(points + 3 * i));
+    return result;
 }
 
 }  // namespace engine

@@ -61,11 +61,7 @@ std::vector<Vec3> NavCorridor::NextCorners(int maxCorners) const {
     // findCorners only reads the corridor, though it is not declared const.
     int count = corridor_->findCorners(points.data(), flags.data(), polygons.data(), capacity,
                                        &mesh_->Query(), &mesh_->Filter());
-    count = std::min(count, maxCorners);
-    std::vector<Vec3> corners;
-    corners.reserve(count);
-    for (int i = 0; i < count; ++i) corners.push_back(FromDetour(&points[static_cast<size_t>(i) * 3]));
-    return corners;
+    return FromDetour(points.data(), std::min(count, maxCorners));
 }
 
 float NavCorridor::RemainingDistance() const {

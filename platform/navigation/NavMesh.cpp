@@ -101,10 +101,7 @@ NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
                                                nullptr, nullptr, &count, capacity);
     if (dtStatusFailed(status) || count == 0) return {};
 
-    NavPath path{route.status, {}};
-    path.corners.reserve(count);
-    for (int i = 0; i < count; ++i) path.corners.push_back(FromDetour(&points[static_cast<size_t>(i) * 3]));
-    return path;
+    return {route.status, FromDetour(points.data(), count)};
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ const unsigned char* Bytes(std::string_view text) {
 }
 
 // EVP_EncodeBlock and EVP_DecodeBlock take an int length, so long inputs go
-// through in pieces; each piece is whole groups, so only the last one pads.
-constexpr std::size_t kEncodePiece = 3 * 1024 * 1024;
-constexpr std::size_t kDecodePiece = 4 * 1024 * 1024;
+// through in chunks; each chunk is whole groups, so only the last one pads.
+constexpr std::size_t kEncodeChunk = 3 * 1024 * 1024;
+constexpr std::size_t kDecodeChunk = 4 * 1024 * 1024;
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -59,13 +59,13 @@ std::string Md5Hex(std::string_view data) {
 std::string Base64Encode(std::string_view bytes) {
     std::string encoded;
     encoded.reserve((bytes.size() + 2) / 3 * 4);
-    std::string piece;
-    for (std::size_t start = 0; start < bytes.size(); start += kEncodePiece) {
-        const std::string_view input = bytes.substr(start, kEncodePiece);
-        piece.resize((input.size() + 2) / 3 * 4 + 1);  // EVP_EncodeBlock adds a NUL
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(piece.data()), Bytes(input),
+    std::string chunk;
+    for (std::size_t start = 0; start < bytes.size(); start += kEncodeChunk) {
+        const std::string_view input = bytes.substr(start, kEncodeChunk);
+        chunk.resize((input.size() + 2) / 3 * 4 + 1);  // EVP_EncodeBlock adds a NUL
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
                                             static_cast<int>(input.size()));
-        encoded.append(piece.data(), static_cast<std::size_t>(written));
+        encoded.append(chunk.data(), static_cast<std::size_t>(written));
     }
     return encoded;
 }
@@ -78,14 +78,14 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (!IsWellFormedBase64(text)) return std::nullopt;
     std::string decoded;
     decoded.reserve(text.size() / 4 * 3);
-    std::string piece;
-    for (std::size_t start = 0; start < text.size(); start += kDecodePiece) {
-        const std::string_view input = text.substr(start, kDecodePiece);
-        piece.resize(input.size() / 4 * 3);
-        const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(piece.data()), Bytes(input),
+    std::string chunk;
+    for (std::size_t start = 0; start < text.size(); start += kDecodeChunk) {
+        const std::string_view input = text.substr(start, kDecodeChunk);
+        chunk.resize(input.size() / 4 * 3);
+        const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
                                             static_cast<int>(input.size()));
         if (written < 0) return std::nullopt;
-        decoded.append(piece.data(), static_cast<std::size_t>(written));
+        decoded.append(chunk.data(), static_cast<std::size_t>(written));
     }
     // EVP_DecodeBlock turns each '=' into a zero byte, which is not part of the data.
     decoded.resize(decoded.size() - TrailingPadding(text));

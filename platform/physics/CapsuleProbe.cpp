@@ -16,22 +16,15 @@ namespace {
 // keeps this far from everything.
 constexpr float kSeparation = 0.01f;
 
-const BulletObjectInfo& InfoOfProxy(const btBroadphaseProxy* proxy) {
-    return InfoOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
-
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
         : ClosestConvexResultCallback(from, to), _filter(filter), _direction((to - from).normalized()) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return _filter.Accepts(InfoOfProxy(proxy));
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(InfoOf(*proxy)); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const ColliderRecord* hit = ColliderAt(*result.m_hitCollisionObject, child);
+        const ColliderRecord* hit = ColliderAt(*result.m_hitCollisionObject, result.m_localShapeInfo);
         if (!hit || !_filter.Accepts(*hit)) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
@@ -51,9 +44,7 @@ public:
     PenetrationCallback(const btCollisionObject& probe, const QueryFilter& filter)
         : _probe(probe), _filter(filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return _filter.Accepts(InfoOfProxy(proxy));
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(InfoOf(*proxy)); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {

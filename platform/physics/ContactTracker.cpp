@@ -7,35 +7,29 @@
 
 namespace engine {
 
-namespace {
-
-enum class Hook { Enter, Stay, Exit };
-
 // Objects on their way out or inactive hear no contacts. Trigger hooks reach disabled
 // components too, so a component can switch itself on in response. Components added by a
 // callback hear from the next contact on; none leaves the list before the end of the frame.
-void Notify(Collider& self, Collider& other, Hook hook) {
+void ContactTracker::Notify(Collider& self, Collider& other, Phase phase) {
     GameObject& object = self.gameObject();
     if (object.IsDestroying() || !object.activeInHierarchy()) return;
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i) {
         Component& c = *object.components()[i];
         if (c.IsDestroying() || !c.HasAwoken()) continue;
-        switch (hook) {
-            case Hook::Enter:
+        switch (phase) {
+            case Phase::Enter:
                 Engine::Guarded(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
                 break;
-            case Hook::Stay:
+            case Phase::Stay:
                 Engine::Guarded(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
                 break;
-            case Hook::Exit:
+            case Phase::Exit:
                 Engine::Guarded(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
                 break;
         }
     }
 }
-
-}  // namespace
 
 ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
     return std::minmax(a.sequence(), b.sequence());
@@ -87,17 +81,16 @@ void ContactTracker::Dispatch() {
 // still owes it the exit.
 void ContactTracker::Deliver(const Event& event) {
     if (event.phase == Phase::Exit) return DeliverExit(event.contact);
-    const Hook hook = event.phase == Phase::Enter ? Hook::Enter : Hook::Stay;
     for (bool firstSide : {true, false}) {
         auto it = _live.find(event.key);
         if (it == _live.end()) return;
         Contact& contact = it->second;
         bool& told = firstSide ? contact.firstTold : contact.secondTold;
-        if (hook == Hook::Stay && !told) continue;
+        if (event.phase == Phase::Stay && !told) continue;
         told = true;
         Collider* self = (firstSide ? contact.first : contact.second).Get();
         Collider* other = (firstSide ? contact.second : contact.first).Get();
-        if (self && other) Notify(*self, *other, hook);
+        if (self && other) Notify(*self, *other, event.phase);
     }
 }
 
@@ -105,8 +98,8 @@ void ContactTracker::DeliverExit(const Contact& contact) {
     Collider* first = contact.first.Get();
     Collider* second = contact.second.Get();
     if (!first || !second) return;
-    if (contact.firstTold) Notify(*first, *second, Hook::Exit);
-    if (contact.secondTold) Notify(*second, *first, Hook::Exit);
+    if (contact.firstTold) Notify(*first, *second, Phase::Exit);
+    if (contact.secondTold) Notify(*second, *first, Phase::Exit);
 }
 
 void ContactTracker::End(const Collider& collider) {

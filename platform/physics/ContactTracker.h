@@ -41,6 +41,7 @@ private:
     };
 
     static Key KeyOf(const Collider& a, const Collider& b);
+    static void Notify(Collider& self, Collider& other, Phase phase);
     void Deliver(const Event& event);
     void DeliverExit(const Contact& contact);
 

@@ -8,9 +8,7 @@ bool MayTouch(const BulletObjectInfo& a, const BulletObjectInfo& b) {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
-    const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    return MayTouch(InfoOf(*a), InfoOf(*b));
+    return MayTouch(InfoOf(*proxy0), InfoOf(*proxy1));
 }
 
 }  // namespace engine

@@ -71,6 +71,9 @@ struct BodyRecord : BulletObjectInfo {
 inline BulletObjectInfo& InfoOf(const btCollisionObject& object) {
     return *static_cast<BulletObjectInfo*>(object.getUserPointer());
 }
+inline BulletObjectInfo& InfoOf(const btBroadphaseProxy& proxy) {
+    return InfoOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+}
 
 // The collider a Bullet object, or the child `childIndex` of a body's compound, stands for.
 inline ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex) {
@@ -78,6 +81,12 @@ inline ColliderRecord* ColliderAt(const btCollisionObject& object, int childInde
     if (info.kind == BulletObjectInfo::Kind::Collider) return static_cast<ColliderRecord*>(&info);
     auto& children = static_cast<BodyRecord&>(info).children;
     return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex] : nullptr;
+}
+
+// The same for a query's hit: Bullet names the child of a compound by its shape info's triangle index.
+inline ColliderRecord* ColliderAt(const btCollisionObject& object,
+                                  const btCollisionWorld::LocalShapeInfo* shape) {
+    return ColliderAt(object, shape ? shape->m_triangleIndex : -1);
 }
 
 }  // namespace engine

@@ -27,10 +27,8 @@ class Collider;
 class GameObject;
 class PairFilter;
 class Rigidbody;
-class Transform;
 struct BodyRecord;
 struct ColliderRecord;
-struct Pose;
 
 class PhysicsWorld final : public EngineSystem {
 public:

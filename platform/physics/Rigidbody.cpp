@@ -16,6 +16,19 @@ BodyRecord* RecordOf(const Rigidbody& rb) {
     return world ? world->Find(rb) : nullptr;
 }
 
+// A force as Bullet takes it: spread over the step or at once and, for the modes that ignore
+// the mass, times the mass that Bullet divides by.
+struct BulletPush {
+    btVector3 amount;
+    bool atOnce;
+};
+
+BulletPush PushOf(Vec3 force, ForceMode mode, float mass) {
+    const bool ignoresMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    const bool atOnce = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+    return {ToBullet(ignoresMass ? force * mass : force), atOnce};
+}
+
 }  // namespace
 
 void Rigidbody::OnEnable() {
@@ -27,7 +40,8 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SettingsChanged() {
-    if (BodyRecord* record = RecordOf(*this)) Engine::Current().System<PhysicsWorld>().ApplySettings(*record);
+    auto* world = Engine::Current().FindSystem<PhysicsWorld>();
+    if (BodyRecord* record = world ? world->Find(*this) : nullptr) world->ApplySettings(*record);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -92,22 +106,13 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     BodyRecord* record = RecordOf(*this);
     if (!record || _isKinematic) return;
-    btRigidBody& body = *record->body;
-    switch (mode) {
-        case ForceMode::Force:
-            body.applyCentralForce(ToBullet(force));
-            break;
-        case ForceMode::Acceleration:
-            body.applyCentralForce(ToBullet(force * _mass));
-            break;
-        case ForceMode::Impulse:
-            body.applyCentralImpulse(ToBullet(force));
-            break;
-        case ForceMode::VelocityChange:
-            body.applyCentralImpulse(ToBullet(force * _mass));
-            break;
+    const BulletPush push = PushOf(force, mode, _mass);
+    if (push.atOnce) {
+        record->body->applyCentralImpulse(push.amount);
+    } else {
+        record->body->applyCentralForce(push.amount);
     }
-    body.activate(true);
+    record->body->activate(true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
@@ -115,19 +120,11 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
     if (!record || _isKinematic) return;
     btRigidBody& body = *record->body;
     const btVector3 arm = ToBullet(position) - body.getCenterOfMassPosition();
-    switch (mode) {
-        case ForceMode::Force:
-            body.applyForce(ToBullet(force), arm);
-            break;
-        case ForceMode::Acceleration:
-            body.applyForce(ToBullet(force * _mass), arm);
-            break;
-        case ForceMode::Impulse:
-            body.applyImpulse(ToBullet(force), arm);
-            break;
-        case ForceMode::VelocityChange:
-            body.applyImpulse(ToBullet(force * _mass), arm);
-            break;
+    const BulletPush push = PushOf(force, mode, _mass);
+    if (push.atOnce) {
+        body.applyImpulse(push.amount, arm);
+    } else {
+        body.applyForce(push.amount, arm);
     }
     body.activate(true);
 }

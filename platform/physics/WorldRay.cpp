@@ -16,14 +16,11 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     explicit RayCallback(const QueryFilter& filter) : _filter(filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return _filter.Accepts(InfoOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject)));
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(InfoOf(*proxy)); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         if (result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const ColliderRecord* hit = ColliderAt(*result.m_collisionObject, child);
+        const ColliderRecord* hit = ColliderAt(*result.m_collisionObject, result.m_localShapeInfo);
         if (!hit || !_filter.Accepts(*hit)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;

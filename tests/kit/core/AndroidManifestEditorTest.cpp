@@ -28,7 +28,7 @@ protected:
         return n;
     }
 
-    TempFolder folder;
+    engine::testing::TempDirectory folder;
     engine::testing::LogCatcher log;
 };
 

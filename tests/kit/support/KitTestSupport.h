@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,31 +20,13 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Prefs.h"
 #include "tests/platform/engine/TestSupport.h"
+#include "tests/platform/storage/TempDirectory.h"
 
 namespace Lumeno::Testing {
 
 inline std::filesystem::path KitFixtures() {
     return std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "kit";
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dreadhouse-kit-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // The design events with fields, in the order they were raised.
 class AnalyticsRecorder {
@@ -142,7 +123,7 @@ protected:
     }
 
     engine::testing::LogCatcher log;
-    TempFolder data;
+    engine::testing::TempDirectory data;
     std::unique_ptr<engine::PreferenceStore> prefs;
     std::unique_ptr<engine::Engine> world;
 

@@ -14,7 +14,6 @@ namespace engine::testing {
 
 class AnimationTest : public ::testing::Test {
 protected:
-
     // One object with one component of `type` and the given fields.
     GameObject& Spawn(const std::string& type, const std::string& fields) {
         std::string scene = R"({"objects": [{"id": 1, "name": ")" + type + R"(", "components": [{"type": ")" + type +
@@ -29,8 +28,6 @@ protected:
     LogCatcher log;
     FixtureContent content{"animation"};
     Engine engine;
-
-private:
 };
 
 }  // namespace engine::testing

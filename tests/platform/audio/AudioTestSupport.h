@@ -17,7 +17,6 @@ namespace engine::testing {
 
 class AudioTest : public ::testing::Test {
 protected:
-
     AudioSystem& audio() { return engine.System<AudioSystem>(); }
     NullAudioDevice& device() { return *audio().nullDevice(); }
 
@@ -41,8 +40,6 @@ protected:
     LogCatcher log;
     FixtureContent content{"audio"};
     Engine engine;
-
-private:
 };
 
 }  // namespace engine::testing

@@ -32,6 +32,12 @@ public:
         for (auto& l : lines) n += l.level == level;
         return n;
     }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> texts;
+        for (auto& l : lines)
+            if (l.level == LogLevel::Error) texts.push_back(l.text);
+        return texts;
+    }
     std::vector<LogLine> lines;
 
 private:

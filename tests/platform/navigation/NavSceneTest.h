@@ -37,7 +37,6 @@ inline float HorizontalDistance(Vec3 a, Vec3 b) {
 
 class NavSceneTest : public ::testing::Test {
 protected:
-
     // Loads the scene in one frame.
     void Load(const std::string& scene) {
         engine.LoadScene(scene);
@@ -57,8 +56,6 @@ protected:
     testing::LogCatcher log;
     testing::FixtureContent content{"navigation"};
     Engine engine;
-
-private:
 };
 
 }  // namespace engine::navtest

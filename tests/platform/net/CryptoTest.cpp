@@ -91,9 +91,9 @@ TEST(Base64, KeepsBinaryBytesIncludingZeros) {
     EXPECT_EQ(Base64Decode("AP/+AA=="), std::string("\x00\xff\xfe\x00", 4));
 }
 
-// Long texts are encoded in pieces; a piece that padded in the middle, or a
-// decode that lost the pieces' seams, would not survive the round trip.
-TEST(Base64, RoundTripsTextsLongerThanOnePiece) {
+// Long texts are encoded in chunks; a chunk that padded in the middle, or a
+// decode that lost the chunks' seams, would not survive the round trip.
+TEST(Base64, RoundTripsTextsLongerThanOneChunk) {
     std::string bytes(3 * 1024 * 1024 + 1, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) % 251);
     const std::string encoded = Base64Encode(bytes);

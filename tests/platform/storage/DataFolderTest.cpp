@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/storage/DataFolder.h"
-#include "tests/platform/storage/LogCapture.h"
+#include "tests/platform/engine/TestSupport.h"
 #include "tests/platform/storage/TempDirectory.h"
 
 namespace engine {
@@ -102,7 +102,7 @@ TEST(DataFolderFallbackTest, WithoutHomeUsesTheWorkingDirectory) {
     ScopedEnv home("HOME", std::nullopt);
     const fs::path previous = fs::current_path();
     fs::current_path(scratch.path());
-    testing::LogCapture log;
+    testing::LogCatcher log;
     const fs::path folder = DefaultDataFolder();
     fs::current_path(previous);
     EXPECT_EQ(folder, scratch / "dreadhouse");
@@ -114,11 +114,11 @@ TEST(DataFolderFallbackTest, FolderThatCannotBeCreatedIsLogged) {
     const fs::path blocker = scratch / "file";
     std::ofstream(blocker) << "not a folder";
     SetDataFolderOverride(blocker / "data");
-    testing::LogCapture log;
+    testing::LogCatcher log;
     EXPECT_EQ(DefaultDataFolder(), blocker / "data");
     SetDataFolderOverride({});
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find((blocker / "data").string()), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find((blocker / "data").string()), std::string::npos);
 }
 
 }  // namespace

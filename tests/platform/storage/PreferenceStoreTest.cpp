@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "platform/storage/PreferenceStore.h"
-#include "tests/platform/storage/LogCapture.h"
+#include "tests/platform/engine/TestSupport.h"
 #include "tests/platform/storage/TempDirectory.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::LogCapture;
+using testing::LogCatcher;
 using testing::TempDirectory;
 
 std::string ReadBytes(const fs::path& file) {
@@ -53,7 +53,7 @@ protected:
 
     TempDirectory dir;
     fs::path file = dir / "prefs.sqlite";
-    LogCapture log;
+    LogCatcher log;
 };
 
 TEST_F(PreferenceStoreTest, ValuesOfEachTypeSurviveReopening) {
@@ -87,7 +87,7 @@ TEST_F(PreferenceStoreTest, ValuesOfEachTypeSurviveReopening) {
     }
     for (size_t i = 0; i < strings.size(); ++i)
         EXPECT_EQ(store->GetString("string" + std::to_string(i), "default"), strings[i]) << "string" << i;
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefault) {
@@ -150,7 +150,7 @@ TEST_F(PreferenceStoreTest, DeletingKeysLastsAcrossReopening) {
     EXPECT_FALSE(store->HasKey("c"));
     store->SetInt("after", 1);
     EXPECT_EQ(store->GetInt("after"), 1);
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreData) {
@@ -174,7 +174,7 @@ TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreData) {
         }
     }
     EXPECT_EQ(store->GetString("value"), hostile);
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, ChangesAreCommittedAtOnce) {
@@ -199,7 +199,7 @@ TEST_F(PreferenceStoreTest, SaveMakesTheFileCompleteWithoutItsLog) {
     EXPECT_EQ(copyAndRead("before.sqlite"), -1) << "the value should still be in the write-ahead log";
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(copyAndRead("after.sqlite"), 12);
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, EmptyFileBecomesANewStore) {
@@ -209,7 +209,7 @@ TEST_F(PreferenceStoreTest, EmptyFileBecomesANewStore) {
     store->SetInt("a", 1);
     EXPECT_EQ(OpenStore()->GetInt("a"), 1);
     EXPECT_TRUE(DamagedCopies(file).empty());
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 // Damaged files: each maker writes the file's bytes and returns them.
@@ -265,18 +265,18 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshStoreStarts) {
 
     auto store = OpenStore();
     ASSERT_FALSE(store->IsInMemory());
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find(file.string()), std::string::npos) << log.errors()[0];
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
     const auto copies = DamagedCopies(file);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(ReadBytes(copies[0]) == bytes) << "the damaged copy differs from the file as it was";
-    EXPECT_NE(log.errors()[0].find(copies[0].string()), std::string::npos) << log.errors()[0];
+    EXPECT_NE(log.Errors()[0].find(copies[0].string()), std::string::npos) << log.Errors()[0];
 
     EXPECT_FALSE(store->HasKey("key1"));
     store->SetInt("fresh", 1);
     store.reset();
     EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
-    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
@@ -295,7 +295,7 @@ TEST_F(PreferenceStoreTest, DamageTwiceKeepsBothCopies) {
     const auto copies = DamagedCopies(file);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_NE(ReadBytes(copies[0]), ReadBytes(copies[1]));
-    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST_F(PreferenceStoreTest, JournalOfADamagedFileMovesWithIt) {
@@ -317,16 +317,16 @@ TEST_F(PreferenceStoreTest, JournalOfADamagedFileMovesWithIt) {
 
 TEST_F(PreferenceStoreTest, UnusablePathsFallBackToMemory) {
     for (const fs::path& path : {dir / "missing-folder" / "prefs.sqlite", dir.path()}) {
-        const size_t before = log.errors().size();
+        const size_t before = log.Errors().size();
         auto store = PreferenceStore::Open(path);
         ASSERT_NE(store, nullptr);
         EXPECT_TRUE(store->IsInMemory()) << path;
-        ASSERT_EQ(log.errors().size(), before + 1) << path;
-        EXPECT_NE(log.errors().back().find(path.string()), std::string::npos) << log.errors().back();
+        ASSERT_EQ(log.Errors().size(), before + 1) << path;
+        EXPECT_NE(log.Errors().back().find(path.string()), std::string::npos) << log.Errors().back();
         store->SetString("scene", "Attic");
         EXPECT_EQ(store->GetString("scene"), "Attic");
         EXPECT_TRUE(store->Save());
-        EXPECT_EQ(log.errors().size(), before + 1) << path;
+        EXPECT_EQ(log.Errors().size(), before + 1) << path;
     }
     EXPECT_TRUE(fs::is_directory(dir.path()));
     EXPECT_FALSE(fs::exists(dir / "missing-folder"));

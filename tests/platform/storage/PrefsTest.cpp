@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Prefs.h"
-#include "tests/platform/storage/LogCapture.h"
+#include "tests/platform/engine/TestSupport.h"
 #include "tests/platform/storage/TempDirectory.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ protected:
     void TearDown() override { Prefs::Use(nullptr); }
 
     testing::TempDirectory dir;
-    testing::LogCapture log;
+    testing::LogCatcher log;
 };
 
 TEST_F(PrefsTest, WithoutAStoreActsEmptyAndLogsOncePerUse) {
@@ -27,11 +27,11 @@ TEST_F(PrefsTest, WithoutAStoreActsEmptyAndLogsOncePerUse) {
     Prefs::DeleteKey("level");
     Prefs::DeleteAll();
     EXPECT_FALSE(Prefs::Save());
-    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 
     Prefs::Use(nullptr);
     EXPECT_FALSE(Prefs::HasKey("level"));
-    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST_F(PrefsTest, ActsOnTheStoreInUse) {
@@ -59,7 +59,7 @@ TEST_F(PrefsTest, ActsOnTheStoreInUse) {
     Prefs::DeleteAll();
     EXPECT_FALSE(store->HasKey("level"));
     EXPECT_TRUE(Prefs::Save());
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
