@@ -80,6 +80,12 @@ public:
     T& System();
     template <class T>
     T* FindSystem() const;
+    // The running engine's service of type T, or null (no engine, or not created yet).
+    template <class T>
+    static T* FindCurrentSystem() {
+        Engine* engine = TryCurrent();
+        return engine ? engine->FindSystem<T>() : nullptr;
+    }
 
     // Runs `call` for `component`, logging what escapes with the component's and object's names.
     template <class F>

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/engine/ConvexHull.h"
 #include "platform/frontend/Painter.h"
 #include "platform/frontend/WorldView.h"
 #include "platform/physics/ColliderShape.h"
@@ -19,8 +20,6 @@ struct Footprint {
 
 Footprint FootprintOf(const ColliderShape& shape, const Pose& pose, const WorldView& view);
 
-// The convex hull of `points`, counter-clockwise in window pixels' terms (y down).
-std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
 
 void FillFootprint(const Footprint& footprint, Color color, Painter& painter);
 // Edges only: the polygon's sides and each circle's rim.

@@ -7,8 +7,7 @@
 namespace engine {
 
 MainCamera* MainCamera::Current() {
-    Engine* engine = Engine::TryCurrent();
-    CameraRig* rig = engine ? engine->FindSystem<CameraRig>() : nullptr;
+    CameraRig* rig = Engine::FindCurrentSystem<CameraRig>();
     return rig ? rig->Main() : nullptr;
 }
 

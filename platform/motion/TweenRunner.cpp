@@ -38,8 +38,7 @@ float Progress(const TweenData& tween, float time01) {
 }  // namespace
 
 TweenRunner* TweenRunner::OfCurrentEngine() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindSystem<TweenRunner>() : nullptr;
+    return Engine::FindCurrentSystem<TweenRunner>();
 }
 
 Tween TweenRunner::Add(GameObject& target, float duration, TweenStart start) {

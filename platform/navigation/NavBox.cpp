@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ConvexHull.h"
+
 namespace engine {
 
 namespace {
@@ -17,10 +19,6 @@ std::array<Vec3, 8> Corners(const NavBox& box) {
         corners[i] = Corner(box, signs);
     }
     return corners;
-}
-
-float CrossXZ(Vec3 origin, Vec3 a, Vec3 b) {
-    return (a.x - origin.x) * (b.z - origin.z) - (a.z - origin.z) * (b.x - origin.x);
 }
 
 }  // namespace
@@ -53,22 +51,11 @@ std::array<NavBox::Triangle, 12> NavBox::Triangles() const {
 }
 
 std::vector<Vec3> NavBox::Footprint() const {
-    std::array<Vec3, 8> points = Corners(*this);
+    std::vector<Vec2> plan;
+    for (Vec3 c : Corners(*this)) plan.push_back({c.x, c.z});
     float lowest = MinY();
-    std::sort(points.begin(), points.end(),
-              [](Vec3 a, Vec3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
-    // Monotone chain: the lower hull left to right, then the upper hull back.
     std::vector<Vec3> hull;
-    auto addHullPoint = [&hull](Vec3 p, size_t chainStart) {
-        while (hull.size() >= chainStart + 2 && CrossXZ(hull[hull.size() - 2], hull.back(), p) <= 0.0f)
-            hull.pop_back();
-        hull.push_back(p);
-    };
-    for (Vec3 p : points) addHullPoint(p, 0);
-    size_t upperStart = hull.size() - 1;
-    for (auto it = points.rbegin() + 1; it != points.rend(); ++it) addHullPoint(*it, upperStart);
-    hull.pop_back();  // the first point again
-    for (Vec3& p : hull) p.y = lowest;
+    for (Vec2 p : ConvexHull(std::move(plan))) hull.push_back({p.x, lowest, p.y});
     return hull;
 }
 

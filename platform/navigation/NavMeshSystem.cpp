@@ -20,8 +20,7 @@ void NavMeshSystem::Rebuild() {
 }
 
 NavPath NavMeshSystem::CalculatePath(Vec3 from, Vec3 to) {
-    Engine* engine = Engine::TryCurrent();
-    NavMeshSystem* system = engine ? engine->FindSystem<NavMeshSystem>() : nullptr;
+    NavMeshSystem* system = Engine::FindCurrentSystem<NavMeshSystem>();
     if (!system || !system->_mesh) return {};
     return system->_mesh->CalculatePath(from, to);
 }
