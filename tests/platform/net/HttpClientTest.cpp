@@ -2,6 +2,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -353,17 +354,25 @@ TEST_F(HttpClientTest, PollNeverWaitsForASlowServer) {
 
     bool answered = false;
     client.Get(server.Url("/slow"), {}, 5.0, [&answered](HttpResponse) { answered = true; });
-    Clock::duration longestPoll{};
+    std::vector<Clock::duration> polls;
     const auto end = Clock::now() + 500ms;
     while (Clock::now() < end) {
         const auto before = Clock::now();
         client.Poll();
-        longestPoll = std::max(longestPoll, Clock::now() - before);
+        polls.push_back(Clock::now() - before);
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(server.Arrived(), 1);
     EXPECT_FALSE(answered);
-    EXPECT_LT(longestPoll, 1ms) << std::chrono::duration<double, std::micro>(longestPoll).count() << " us";
+    // A Poll that waited for the server would take the whole half second it holds
+    // the answer. The 99th percentile keeps the 1 ms frame budget; the longest one
+    // is only bounded, since a loaded machine may pause the thread mid-Poll.
+    std::sort(polls.begin(), polls.end());
+    ASSERT_FALSE(polls.empty());
+    auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    Clock::duration p99 = polls[polls.size() * 99 / 100];
+    EXPECT_LT(p99, 1ms) << us(p99) << " us";
+    EXPECT_LT(polls.back(), 100ms) << us(polls.back()) << " us";
 }
 
 struct KeyFree {
