@@ -7,7 +7,6 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
 #include "tests/platform/engine/TestSupport.h"
 
 namespace engine::testing {
@@ -16,9 +15,7 @@ class AnimationTest : public ::testing::Test {
 protected:
     // One object with one component of `type` and the given fields.
     GameObject& Spawn(const std::string& type, const std::string& fields) {
-        std::string scene = R"({"objects": [{"id": 1, "name": ")" + type + R"(", "components": [{"type": ")" + type +
-                            R"(", "fields": )" + fields + "}]}]}";
-        return *SceneFile::Parse(scene, "test scene")->Instantiate(engine, nullptr).front();
+        return SpawnFromFields(engine, type, type, fields);
     }
 
     void Steps(int count, float dt) {

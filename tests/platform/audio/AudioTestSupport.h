@@ -10,7 +10,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
 #include "tests/platform/engine/TestSupport.h"
 
 namespace engine::testing {
@@ -27,11 +26,7 @@ protected:
         return source;
     }
 
-    GameObject& Spawn(const std::string& fields) {
-        std::string scene = R"({"objects": [{"id": 1, "name": "Speaker", "components": [{"type": "AudioSource",
-                                 "fields": )" + fields + "}]}]}";
-        return *SceneFile::Parse(scene, "test scene")->Instantiate(engine, nullptr).front();
-    }
+    GameObject& Spawn(const std::string& fields) { return SpawnFromFields(engine, "Speaker", "AudioSource", fields); }
 
     void Steps(int count, float dt) {
         for (int i = 0; i < count; ++i) engine.Step(dt);
