@@ -1,24 +1,26 @@
 #include "game/flow/Game.h"
-
 #include "game/flow/GameData.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/CharacterMove.h"
 #include "platform/device/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace game {
 namespace {
 
-// A level frame loaded outside the build's scenes, with a debug panel and, when asked, saved progress.
-std::string Scene(bool debug, bool gameData) {
-    std::string text = R"({"objects": [)";
-    if (gameData) text += R"({"id": 9, "name": "GameData", "components": [{"type": "GameData", "fields": {"_cheats": true}}]},)";
-    text += R"({"id": 1, "template": "Templates/Level", "overrides": {"Game": {"_cheats": 2, "_debug": )" +
-            std::string(debug ? "true" : "false") + R"(}}},
-        {"id": 2, "name": "Cheats", "active": false},
-        {"id": 3, "name": "Start", "position": [2, 0, 5], "components": [{"type": "StartLevel"}]}]})";
-    return text;
+// A level frame loaded outside the build's scenes, with a debug panel and, when asked, saved progress;
+// `conductor` holds the level conductor's fields that a case adds.
+engine::testing::SceneBuilder Scene(bool debug, bool gameData,
+                                    engine::Json conductor = engine::Json::object()) {
+    engine::testing::SceneBuilder scene;
+    if (gameData) scene.Object(9, "GameData").With("GameData", {{"_cheats", true}});
+    conductor.update({{"_cheats", 2}, {"_debug", debug}});
+    scene.FromTemplate(1, "Templates/Level", {{"Game", conductor}})
+        .Object(2, "Cheats", {{"active", false}})
+        .Object(3, "Start", {{"position", {2, 0, 5}}})
+        .With("StartLevel");
+    return scene;
 }
 
 struct DebugCase {
@@ -35,7 +37,7 @@ class GameDebugTest : public testing::GameTest, public ::testing::WithParamInter
 
 TEST_P(GameDebugTest, RunsWithoutSavedProgressOnlyInDebugAndShowsThePanelOnlyOutsideIt) {
     const DebugCase& c = GetParam();
-    auto roots = engine::SceneFile::Parse(Scene(c.debug, c.gameData), c.name)->Instantiate(engine, nullptr);
+    auto roots = Scene(c.debug, c.gameData).Instantiate(engine, c.name);
     EXPECT_EQ(engine.FindObjectOfType<CharacterMove>(true)->IsActive(), c.initialised);
     EXPECT_EQ(engine.SceneLoadPending(), !c.initialised) << "a scene that cannot run goes to the boot scene";
     EXPECT_EQ(testing::FindByName(roots, "Cheats")->activeSelf(), c.cheatsShown);
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameDebugTest,
 
 TEST_F(GameConductorTest, LevelTimeCountsWholeSecondsOfGameTimeSinceTheLevelStarted) {
     Run(2.5f);
-    engine::SceneFile::Parse(Scene(true, false), "level")->Instantiate(engine, nullptr);
+    Scene(true, false).Instantiate(engine, "level");
     Game& game = *engine.FindObjectOfType<Game>();
     EXPECT_EQ(game.GetTimeLevel(), 0);
     Run(1.9f);
@@ -66,16 +68,14 @@ TEST_F(GameConductorTest, LevelTimeCountsWholeSecondsOfGameTimeSinceTheLevelStar
 TEST_F(GameConductorTest, AppliesItsTargetFrameRateOnlyWhenAboveZero) {
     for (int rate : {-1, 0, 30}) {
         engine::Application::SetTargetFrameRate(-1);
-        std::string text = Scene(true, false);
-        text.replace(text.find(R"("_debug")"), 0, R"("_targetFramerate": )" + std::to_string(rate) + ", ");
-        engine::SceneFile::Parse(text, "level")->Instantiate(engine, nullptr);
+        Scene(true, false, {{"_targetFramerate", rate}}).Instantiate(engine, "level");
         EXPECT_EQ(engine::Application::targetFrameRate(), rate > 0 ? rate : -1) << rate;
     }
     engine::Application::SetTargetFrameRate(-1);
 }
 
 TEST_F(GameConductorTest, TheModeButtonsAndNextLevelStoreTheirKeys) {
-    engine::SceneFile::Parse(Scene(true, false), "level")->Instantiate(engine, nullptr);
+    Scene(true, false).Instantiate(engine, "level");
     Game& game = *engine.FindObjectOfType<Game>();
     game.SetCreative();
     EXPECT_EQ(engine::Prefs::GetString(PREFS_GAME_MODE), GAME_MODE_CREATIVE);

@@ -1,8 +1,7 @@
-#include "game/flow/SwitchLevel.h"
-
 #include "game/flow/PrefsKeys.h"
-#include "platform/engine/SceneFile.h"
+#include "game/flow/SwitchLevel.h"
 #include "tests/game/flow/LevelFlowFixture.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,7 @@ class SwitchLevelNoDataTest : public testing::LevelFlowFixture {};
 
 struct SwitchCase {
     const char* name;
-    const char* fields;
+    engine::Json fields;
     int savedIndex;  // 0: none saved
     const char* loaded;
     bool random;
@@ -25,9 +24,10 @@ TEST_P(SwitchLevelTest, LoadsTheSceneOfTheSavedIndexOrARandomOnePastTheList) {
     const SwitchCase& c = GetParam();
     if (c.savedIndex) Prefs::SetInt(PREFS_LEVEL_INDEX, c.savedIndex);
     engine.CreateObject("GameData").AddComponent<GameData>();
-    std::string text = R"({"objects": [{"id": 1, "name": "Loader", "components": [
-        {"type": "SwitchLevel", "fields": )" + std::string(c.fields) + "}]}]}";
-    engine::SceneFile::Parse(text, c.name)->Instantiate(engine, nullptr);
+    engine::testing::SceneBuilder()
+        .Object(1, "Loader")
+        .With("SwitchLevel", c.fields)
+        .Instantiate(engine, c.name);
     Run(0.95f);
     EXPECT_EQ(engine.ActiveSceneName(), "") << "it waits its delay";
     Run(0.1f);
@@ -40,21 +40,24 @@ TEST_P(SwitchLevelTest, LoadsTheSceneOfTheSavedIndexOrARandomOnePastTheList) {
     EXPECT_EQ(GameData::Instance()->LevelRandom(), c.random);
 }
 
-constexpr const char* kTwoScenes = R"({"_scenes": ["Level 2", "Level 3"]})";
+const engine::Json kTwoScenes = {{"_scenes", {"Level 2", "Level 3"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Indexes, SwitchLevelTest,
     ::testing::Values(SwitchCase{"NothingSaved", kTwoScenes, 0, "Level 2", false},
                       SwitchCase{"SecondLevel", kTwoScenes, 2, "Level 3", false},
                       SwitchCase{"PastTheList", kTwoScenes, 5, nullptr, true},
-                      SwitchCase{"Forced", R"({"_scenes": ["Level 2", "Level 3"], "_forceLoad": true, "_forceLoadLevel": 2})",
-                                 1, "Level 3", false},
-                      SwitchCase{"EmptyList", R"({"_scenes": []})", 5, "", false}),
+                      SwitchCase{
+                          "Forced",
+                          {{"_scenes", {"Level 2", "Level 3"}}, {"_forceLoad", true}, {"_forceLoadLevel", 2}},
+                          1,
+                          "Level 3",
+                          false},
+                      SwitchCase{"EmptyList", {{"_scenes", engine::Json::array()}}, 5, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchLevelNoDataTest, GoesToTheBootScene) {
-    engine::SceneFile::Parse(R"({"objects": [{"id": 1, "components": [{"type": "SwitchLevel"}]}]})", "loader")
-        ->Instantiate(engine, nullptr);
+    engine::testing::SceneBuilder().Object(1, "Loader").With("SwitchLevel").Instantiate(engine, "loader");
     engine.Step(testing::kFrame);
     engine.Step(testing::kFrame);
     EXPECT_EQ(engine.ActiveSceneName(), "Boot");

@@ -1,7 +1,8 @@
-#include "game/player/CharacterClipPlayer.h"
+#include <utility>
 
-#include "platform/engine/SceneFile.h"
+#include "game/player/CharacterClipPlayer.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace game {
 namespace {
@@ -9,22 +10,27 @@ namespace {
 using engine::ClipAsset;
 
 // The body's clips as the player template sets them, with short fades.
-constexpr const char* kBody = R"({"objects": [{"id": 1, "name": "Body", "components": [
-    {"type": "ClipPlayer"},
-    {"type": "CharacterClipPlayer", "fields": {
-        "_clipPlayer": 1,
-        "_Idle": {"clip": "PlayerIdle", "fadeDuration": 0.1},
-        "_Move": {"clip": "PlayerWalk", "fadeDuration": 0.1},
-        "_MoveEscape": {"clip": "PlayerRun", "fadeDuration": 0.1},
-        "_take": {"clip": "PlayerTake", "fadeDuration": 0.1},
-        "_push": {"clip": "PlayerPush", "fadeDuration": 0.1},
-        "_die": {"clip": "PlayerDie", "fadeDuration": 0.1},
-        "_pushedDie": {"clip": "PlayerPushedDie", "fadeDuration": 0.1}}}]}]})";
+engine::Json Clips() {
+    engine::Json fields = {{"_clipPlayer", 1}};
+    for (auto [field, clip] : {std::pair{"_Idle", "PlayerIdle"},
+                               {"_Move", "PlayerWalk"},
+                               {"_MoveEscape", "PlayerRun"},
+                               {"_take", "PlayerTake"},
+                               {"_push", "PlayerPush"},
+                               {"_die", "PlayerDie"},
+                               {"_pushedDie", "PlayerPushedDie"}})
+        fields[field] = {{"clip", clip}, {"fadeDuration", 0.1}};
+    return fields;
+}
 
 class CharacterClipPlayerTest : public testing::GameTest {
 protected:
     void SetUp() override {
-        engine::SceneFile::Parse(kBody, "body")->Instantiate(engine, nullptr);
+        engine::testing::SceneBuilder()
+            .Object(1, "Body")
+            .With("ClipPlayer")
+            .With("CharacterClipPlayer", Clips())
+            .Instantiate(engine, "body");
         player = engine.FindObjectOfType<CharacterClipPlayer>();
         ASSERT_NE(player, nullptr);
         player->Init();
@@ -44,9 +50,9 @@ TEST_F(CharacterClipPlayerTest, SpeedPicksIdleWalkOrRunAroundTheIdleThreshold) {
         bool isRun;
         const char* clip;
     };
-    for (const Case& c : {Case{0.06f, false, "PlayerWalk"}, Case{0.05f, false, "PlayerIdle"},
-                          Case{0.06f, true, "PlayerRun"}, Case{0.05f, true, "PlayerIdle"},
-                          Case{3.18f, false, "PlayerWalk"}}) {
+    for (const Case& c :
+         {Case{0.06f, false, "PlayerWalk"}, Case{0.05f, false, "PlayerIdle"}, Case{0.06f, true, "PlayerRun"},
+          Case{0.05f, true, "PlayerIdle"}, Case{3.18f, false, "PlayerWalk"}}) {
         player->SetSpeed(c.speed, c.isRun);
         EXPECT_TRUE(Shows(c.clip)) << c.speed << (c.isRun ? " running" : " walking");
     }

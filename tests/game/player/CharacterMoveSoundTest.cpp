@@ -1,5 +1,4 @@
 #include "game/player/CharacterMoveSound.h"
-
 #include "tests/game/player/PlayerFixture.h"
 
 namespace game {
@@ -10,7 +9,7 @@ using testing::Body;
 class CharacterMoveSoundTest : public testing::PlayerFixture, public ::testing::WithParamInterface<Body> {
 protected:
     void SetUp() override {
-        Build(GetParam(), "{}", true);
+        Build(GetParam(), {}, true);
         sound = engine.FindObjectOfType<CharacterMoveSound>();
     }
     CharacterMoveSound* sound = nullptr;

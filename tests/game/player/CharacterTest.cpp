@@ -1,5 +1,4 @@
 #include "game/player/Character.h"
-
 #include "game/player/CharacterInteract.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -13,11 +12,13 @@ class CharacterTest : public testing::PlayerFixture {
 protected:
     void SetUp() override {
         // placed away from the start mark, which Init moves it to
-        Build(Body::Level, "{}", true);
+        Build(Body::Level, {}, true);
         character->onDie.Subscribe([this] { ++deaths; });
     }
     engine::Collider* InteractCollider() const {
-        return character->gameObject().GetComponentInChildren<CharacterInteract>()->GetComponent<engine::Collider>();
+        return character->gameObject()
+            .GetComponentInChildren<CharacterInteract>()
+            ->GetComponent<engine::Collider>();
     }
     int deaths = 0;
 };

@@ -1,35 +1,39 @@
-#include "game/player/Health.h"
-
 #include <string>
 #include <vector>
 
-#include "platform/engine/SceneFile.h"
+#include "game/player/Health.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kScene = R"({"objects": [
-    {"id": 1, "name": "Root"},
-    {"id": 2, "name": "Body", "parent": 1, "components": [
-        {"type": "BoxCollider", "fields": {"isTrigger": true}},
-        {"type": "Health", "fields": {"_regenHealth": 0, "_collider": 2,
-            "_deactivateOnDie": [3], "_deactivateOnResurrection": [4],
-            "_immortalEffect": 5, "_lossImmortalEffect": 6}}]},
-    {"id": 3, "name": "AliveOnly", "parent": 2},
-    {"id": 4, "name": "DeadOnly", "parent": 2, "active": false},
-    {"id": 5, "name": "Shield", "active": false, "components": [{"type": "ParticleSystem"}]},
-    {"id": 6, "name": "ShieldLost", "active": false, "components": [{"type": "ParticleSystem"}]}]})";
-
 class HealthTest : public testing::GameTest {
 protected:
-    // `fields` overrides the Health fields of the scene above.
-    void Build(const std::string& fields = "") {
-        std::string text = kScene;
-        if (!fields.empty()) text.replace(text.find("\"_regenHealth\": 0"), 17, fields);
-        roots = engine::SceneFile::Parse(text, "health")->Instantiate(engine, nullptr);
+    // `overrides` are the case's Health fields; they win over the ones set here.
+    void Build(engine::Json overrides = engine::Json::object()) {
+        engine::Json fields = {{"_regenHealth", 0},
+                               {"_collider", 2},
+                               {"_deactivateOnDie", engine::Json::array({3})},
+                               {"_deactivateOnResurrection", engine::Json::array({4})},
+                               {"_immortalEffect", 5},
+                               {"_lossImmortalEffect", 6}};
+        fields.update(overrides);
+        roots = engine::testing::SceneBuilder()
+                    .Object(1, "Root")
+                    .Object(2, "Body", {{"parent", 1}})
+                    .With("BoxCollider", {{"isTrigger", true}})
+                    .With("Health", fields)
+                    .Object(3, "AliveOnly", {{"parent", 2}})
+                    .Object(4, "DeadOnly", {{"parent", 2}, {"active", false}})
+                    .Object(5, "Shield", {{"active", false}})
+                    .With("ParticleSystem")
+                    .Object(6, "ShieldLost", {{"active", false}})
+                    .With("ParticleSystem")
+                    .Instantiate(engine, "health");
         health = engine.FindObjectOfType<Health>();
-        health->onUpdateHealth.Subscribe([this](float v) { calls.push_back("health " + std::to_string(int(v))); });
+        health->onUpdateHealth.Subscribe(
+            [this](float v) { calls.push_back("health " + std::to_string(int(v))); });
         health->onUpdatePercentHealth.Subscribe(
             [this](float p) { calls.push_back("percent " + std::to_string(int(p * 100))); });
         health->onDie.Subscribe([this] {
@@ -109,7 +113,7 @@ TEST_F(HealthTest, TheShieldSavesFromTheHitThatWouldKillAndTheNextOneKills) {
 }
 
 TEST_F(HealthTest, RegenerationTicksEveryFrameAndLeavesABoughtShieldInPlace) {
-    Build(R"("_regenHealth": 6)");
+    Build({{"_regenHealth", 6}});
     health->Damaged(50);
     health->SetImmortal();
     calls.clear();
@@ -120,7 +124,7 @@ TEST_F(HealthTest, RegenerationTicksEveryFrameAndLeavesABoughtShieldInPlace) {
 }
 
 TEST_F(HealthTest, RegenerationOnAFullHealthStaysAtMaxAndStillReportsEachFrame) {
-    Build(R"("_regenHealth": 0.01)");
+    Build({{"_regenHealth", 0.01}});
     Run(0.5f);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
     EXPECT_GE(calls.size(), 2u * 29);
@@ -128,7 +132,7 @@ TEST_F(HealthTest, RegenerationOnAFullHealthStaysAtMaxAndStillReportsEachFrame) 
 }
 
 TEST_F(HealthTest, DeathStopsRegenerationAndResurrectionBringsItBack) {
-    Build(R"("_regenHealth": 6)");
+    Build({{"_regenHealth", 6}});
     health->Damaged(1'000'000);
     Run(0.5f);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 0);
@@ -144,7 +148,7 @@ TEST_F(HealthTest, DeathStopsRegenerationAndResurrectionBringsItBack) {
 }
 
 TEST_F(HealthTest, ForceDieIsQuietAndDestroysTheParentAtOnce) {
-    Build(R"("_destroyOnDie": true, "_regenHealth": 0)");
+    Build({{"_destroyOnDie", true}});
     engine::Handle<engine::GameObject> root(Object("Root"));
     health->ForceDie();
     EXPECT_EQ(calls, std::vector<std::string>{"destroy"});
@@ -155,7 +159,7 @@ TEST_F(HealthTest, ForceDieIsQuietAndDestroysTheParentAtOnce) {
 }
 
 TEST_F(HealthTest, DeathDestroysTheParentTwoSecondsLater) {
-    Build(R"("_destroyOnDie": true, "_regenHealth": 0)");
+    Build({{"_destroyOnDie", true}});
     engine::Handle<engine::GameObject> root(Object("Root"));
     health->Damaged(1'000'000);
     Run(1.9f);

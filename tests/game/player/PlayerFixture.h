@@ -2,7 +2,7 @@
 // start mark, wired the way the scene conductor wires it.
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "game/player/Character.h"
 #include "game/player/CharacterClipPlayer.h"
@@ -10,10 +10,10 @@
 #include "game/player/Health.h"
 #include "platform/animation/ClipAsset.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace game::testing {
 
@@ -22,17 +22,18 @@ enum class Body { Level, Lobby };
 class PlayerFixture : public GameTest {
 protected:
     // `overrides` are the player root's component fields; `floor` puts ground under it.
-    void Build(Body body, const std::string& overrides = "{}", bool floor = false) {
-        std::string text = R"({"objects": [
-            {"id": 1, "template": ")" + std::string(body == Body::Level ? "Templates/Player" : "Templates/LobbyPlayer") +
-                           R"(", "overrides": )" + overrides + R"(},
-            {"id": 2, "name": "Joystick", "components": [{"type": "FloatingJoystick"}]},
-            {"id": 3, "name": "Start", "position": [0, 0, 0]})";
+    void Build(Body body, engine::Json overrides = engine::Json::object(), bool floor = false) {
+        engine::testing::SceneBuilder scene;
+        scene
+            .FromTemplate(1, body == Body::Level ? "Templates/Player" : "Templates/LobbyPlayer",
+                          std::move(overrides))
+            .Object(2, "Joystick")
+            .With("FloatingJoystick")
+            .Object(3, "Start", {{"position", {0, 0, 0}}});
         if (floor)
-            text += R"(, {"id": 4, "name": "Floor", "position": [0, -0.5, 0],
-                         "components": [{"type": "BoxCollider", "fields": {"size": [100, 1, 100]}}]})";
-        text += "]}";
-        roots = engine::SceneFile::Parse(text, "player")->Instantiate(engine, nullptr);
+            scene.Object(4, "Floor", {{"position", {0, -0.5, 0}}})
+                .With("BoxCollider", {{"size", {100, 1, 100}}});
+        roots = scene.Instantiate(engine, "player");
         character = engine.FindObjectOfType<Character>();
         joystick = engine.FindObjectOfType<engine::FloatingJoystick>();
         character->Init(joystick, FindByName(roots, "Start"));

@@ -1,7 +1,6 @@
-#include "platform/animation/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {
@@ -11,9 +10,9 @@ class AnimatorTest : public testing::AnimationTest {
 protected:
     // "Sway" plays Idle (2 s, loops); "Fall" plays Take (1 s, once); "Pose" has no clip.
     Animator& Prop(const std::string& defaultState = "") {
-        return *Spawn("Animator", R"({"states": [{"name": "Sway", "clip": "Idle"}, {"name": "Fall", "clip": "Take"},
-                                                 {"name": "Pose"}], "defaultState": ")" +
-                                      defaultState + R"("})")
+        Json states = {
+            {{"name", "Sway"}, {"clip", "Idle"}}, {{"name", "Fall"}, {"clip", "Take"}}, {{"name", "Pose"}}};
+        return *Spawn("Animator", {{"states", states}, {"defaultState", defaultState}})
                     .GetComponent<Animator>();
     }
 };

@@ -1,7 +1,6 @@
-#include "platform/animation/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/animation/ParticleSystem.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {
@@ -12,10 +11,9 @@ constexpr float kFrame = 0.125f;
 class ParticleSystemTest : public testing::AnimationTest {
 protected:
     ParticleSystem& Burst(bool looping, bool playOnAwake = true) {
-        return *Spawn("ParticleSystem", std::string(R"({"duration": 1, "startLifetime": 0.5, "looping": )") +
-                                            (looping ? "true" : "false") + R"(, "playOnAwake": )" +
-                                            (playOnAwake ? "true" : "false") + "}")
-                    .GetComponent<ParticleSystem>();
+        Json fields = {
+            {"duration", 1}, {"startLifetime", 0.5}, {"looping", looping}, {"playOnAwake", playOnAwake}};
+        return *Spawn("ParticleSystem", fields).GetComponent<ParticleSystem>();
     }
 };
 

@@ -1,7 +1,6 @@
-#include "platform/animation/Renderer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/animation/Renderer.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {
@@ -57,8 +56,9 @@ TEST_F(RendererTest, ARenderersOwnMaterialIsACopyMadeOnFirstUse) {
 }
 
 TEST_F(RendererTest, ASceneNamesASharedMaterialAndTheShapeToDraw) {
-    auto& renderer = *Spawn("Renderer", R"({"sharedMaterial": "Ghost", "shape": "Capsule", "color": "#FF0000"})")
-                          .GetComponent<Renderer>();
+    auto& renderer =
+        *Spawn("Renderer", {{"sharedMaterial", "Ghost"}, {"shape", "Capsule"}, {"color", "#FF0000"}})
+             .GetComponent<Renderer>();
     EXPECT_EQ(renderer.shape(), RenderShape::Capsule);
     EXPECT_EQ(renderer.color(), Color::Red());
     ASSERT_TRUE(renderer.sharedMaterial());
@@ -72,7 +72,7 @@ TEST_F(RendererTest, ABadMaterialFileIsReportedAndReadsAsNone) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'shaders': unknown field"));
     EXPECT_EQ(Material::Load("BadValue"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'floats._Fade': expected a number"));
-    EXPECT_THROW(Spawn("Renderer", R"({"sharedMaterial": "Nowhere"})"), ContentError);
+    EXPECT_THROW(Spawn("Renderer", {{"sharedMaterial", "Nowhere"}}), ContentError);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "platform/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/audio/AudioTestSupport.h"
@@ -58,8 +57,8 @@ TEST_F(AudioMixerTest, TransitionsRunInUnscaledTimeAndZeroSecondsSwitchesAtOnce)
 }
 
 TEST_F(AudioMixerTest, SourcesSendingThroughTheMixerFollowItsVolume) {
-    auto& ducked = *Spawn(R"({"clip": "Loop", "loop": true, "output": "Game"})").GetComponent<AudioSource>();
-    auto& direct = *Spawn(R"({"clip": "Loop", "loop": true})").GetComponent<AudioSource>();
+    auto& ducked = *Spawn({{"clip", "Loop"}, {"loop", true}, {"output", "Game"}}).GetComponent<AudioSource>();
+    auto& direct = *Spawn({{"clip", "Loop"}, {"loop", true}}).GetComponent<AudioSource>();
     game().TransitionTo("AdPlaying", 0.25f);
     engine.Step(kFrame);
     auto live = device().live();
@@ -71,8 +70,8 @@ TEST_F(AudioMixerTest, SourcesSendingThroughTheMixerFollowItsVolume) {
 
 TEST_F(AudioMixerTest, ASceneSnapshotReferenceMovesItsMixer) {
     AudioMixerSnapshot adPlaying;
-    ReadFields(&adPlaying, FieldsOf<AudioMixerSnapshot>(), Json::parse(R"({"mixer": "Game", "snapshot": "AdPlaying"})"),
-               {"test", "", "", "", nullptr});
+    ReadFields(&adPlaying, FieldsOf<AudioMixerSnapshot>(),
+               Json::parse(R"({"mixer": "Game", "snapshot": "AdPlaying"})"), {"test", "", "", "", nullptr});
     adPlaying.TransitionTo(0.25f);
     EXPECT_EQ(game().targetSnapshot(), "AdPlaying");
 }

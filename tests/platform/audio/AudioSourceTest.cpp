@@ -1,8 +1,7 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/audio/AudioTestSupport.h"
 
@@ -187,7 +186,7 @@ TEST_F(AudioSourceTest, ASwitchedOffSourceStopsAndPlaysNothing) {
 }
 
 TEST_F(AudioSourceTest, ASourceThatPlaysOnAwakeStartsWithTheSceneAndWhenReactivated) {
-    GameObject& speaker = Spawn(R"({"clip": "Loop", "loop": true, "volume": 0.5})");
+    GameObject& speaker = Spawn({{"clip", "Loop"}, {"loop", true}, {"volume", 0.5}});
     auto& source = *speaker.GetComponent<AudioSource>();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_FLOAT_EQ(device().started()[0].volume, 0.5f);
@@ -198,7 +197,7 @@ TEST_F(AudioSourceTest, ASourceThatPlaysOnAwakeStartsWithTheSceneAndWhenReactiva
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(source.time(), 0.0f);
 
-    GameObject& quiet = Spawn(R"({"clip": "Loop", "playOnAwake": false})");
+    GameObject& quiet = Spawn({{"clip", "Loop"}, {"playOnAwake", false}});
     EXPECT_FALSE(quiet.GetComponent<AudioSource>()->isPlaying());
 }
 

@@ -1,15 +1,17 @@
 // A quiet engine whose content is tests/fixtures/audio, its headless sound
-// device, and sources made in code or from scene text.
+// device, and sources made in code or loaded as a scene makes them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
+#include "tests/platform/engine/SceneBuilder.h"
 #include "tests/platform/engine/TestSupport.h"
 
 namespace engine::testing {
@@ -26,7 +28,13 @@ protected:
         return source;
     }
 
-    GameObject& Spawn(const std::string& fields) { return SpawnFromFields(engine, "Speaker", "AudioSource", fields); }
+    GameObject& Spawn(Json fields) {
+        return *SceneBuilder()
+                    .Object(1, "Speaker")
+                    .With("AudioSource", std::move(fields))
+                    .Instantiate(engine)
+                    .front();
+    }
 
     void Steps(int count, float dt) {
         for (int i = 0; i < count; ++i) engine.Step(dt);

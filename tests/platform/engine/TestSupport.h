@@ -9,7 +9,6 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneFile.h"
 
 namespace engine::testing {
 
@@ -70,14 +69,5 @@ public:
 private:
     int* _alive;
 };
-
-// One object named `name` with one component of `type` whose fields come from
-// `fieldsJson`, loaded through the scene loader as a scene file would be.
-inline GameObject& SpawnFromFields(Engine& engine, const std::string& name, const std::string& type,
-                                   const std::string& fieldsJson) {
-    std::string scene = R"({"objects": [{"id": 1, "name": ")" + name + R"(", "components": [{"type": ")" + type +
-                        R"(", "fields": )" + fieldsJson + "}]}]}";
-    return *SceneFile::Parse(scene, "test scene")->Instantiate(engine, nullptr).front();
-}
 
 }  // namespace engine::testing

@@ -2,8 +2,8 @@
 
 #include "MotionTestSupport.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/motion/CameraRig.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace engine {
 namespace {
@@ -52,10 +52,10 @@ TEST_F(CameraRigTest, MainCameraTakesTheLiveCamerasTrackedPose) {
     VirtualCamera& camera = Camera("follow", 10);
     GameObject& lamp = engine.CreateObject("lamp");
     lamp.transform().SetPosition({2, 0, 10});
-    SceneFile::Parse(R"({"objects": [{"id": 1, "name": "behind", "components": [
-        {"type": "VirtualCamera", "fields": {"_priority": 5, "_offset": [0, 2, -4], "_offsetSpace": "Target"}}]}]})",
-                     "rig")
-        ->Instantiate(engine, nullptr);
+    testing::SceneBuilder()
+        .Object(1, "behind")
+        .With("VirtualCamera", {{"_priority", 5}, {"_offset", {0, 2, -4}}, {"_offsetSpace", "Target"}})
+        .Instantiate(engine, "rig");
     auto* behind = engine.FindObject("behind")->GetComponent<VirtualCamera>();
     behind->SetFollow(&player);
     camera.SetFollow(&player);

@@ -4,8 +4,8 @@
 
 #include "MotionTestSupport.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/motion/SplineFollower.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace engine {
 namespace {
@@ -96,13 +96,16 @@ TEST_F(SplineFollowerTest, SamePathKeepsTheProgressAndAnotherStartsFromItsBeginn
 }
 
 TEST_F(SplineFollowerTest, PercentOnlyModeLeavesTheTransformAlone) {
-    SceneFile::Parse(R"({"objects": [{"id": 1, "name": "path", "components": [
-                            {"type": "SplinePath", "fields": {"_points": [[0, 0, 0], [10, 0, 0]]}}]},
-                         {"id": 2, "name": "reader", "position": [0, 3, 0], "components": [
-                            {"type": "SplineFollower", "fields": {"_path": 1, "_speed": 2, "_wrap": "Loop",
-                                "_direction": "Backward", "_followMode": "PercentOnly"}}]}]})",
-                     "reader")
-        ->Instantiate(engine, nullptr);
+    testing::SceneBuilder()
+        .Object(1, "path")
+        .With("SplinePath", {{"_points", {{0, 0, 0}, {10, 0, 0}}}})
+        .Object(2, "reader", {{"position", {0, 3, 0}}})
+        .With("SplineFollower", {{"_path", 1},
+                                 {"_speed", 2},
+                                 {"_wrap", "Loop"},
+                                 {"_direction", "Backward"},
+                                 {"_followMode", "PercentOnly"}})
+        .Instantiate(engine, "reader");
     auto* loaded = engine.FindObject("reader")->GetComponent<SplineFollower>();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Percent(), 1.0);

@@ -2,8 +2,8 @@
 
 #include "MotionTestSupport.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/motion/SplinePath.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace engine {
 namespace {
@@ -38,11 +38,10 @@ TEST(SplinePath, WithoutPointsItRunsThroughTheChildrenInOrder) {
 
 TEST(SplinePath, ScenesGiveItsPointsAndClosedFlag) {
     Engine engine;
-    SceneFile::Parse(R"({"objects": [{"id": 1, "name": "Loop", "components": [
-        {"type": "SplinePath", "fields": {"_points": [[0, 0, 0], [2, 0, 0], [2, 0, 2], [0, 0, 2]],
-                                          "_closed": true}}]}]})",
-                     "loop")
-        ->Instantiate(engine, nullptr);
+    testing::SceneBuilder()
+        .Object(1, "Loop")
+        .With("SplinePath", {{"_points", {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}}, {"_closed", true}})
+        .Instantiate(engine, "loop");
     auto* path = engine.FindObjectOfType<SplinePath>();
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(path->spline().IsClosed());

@@ -5,6 +5,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "platform/engine/SceneFile.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace engine::physicstest {
 namespace {
@@ -113,11 +114,11 @@ TEST_F(Colliders, ScenesSetTheirFieldsByName) {
 }
 
 TEST_F(Colliders, OutOfRangeValuesInASceneKeepTheDefaultWithAWarning) {
-    SceneFile::Parse(R"({"objects": [{"id": 1, "name": "Bad", "components": [
-        {"type": "SphereCollider", "fields": {"radius": -1}},
-        {"type": "Rigidbody", "fields": {"mass": 0}}]}]})",
-                     "Bad.json")
-        ->Instantiate(engine, nullptr);
+    testing::SceneBuilder()
+        .Object(1, "Bad")
+        .With("SphereCollider", {{"radius", -1}})
+        .With("Rigidbody", {{"mass", 0}})
+        .Instantiate(engine, "Bad.json");
     GameObject* bad = engine.FindObject("Bad");
     EXPECT_EQ(bad->GetComponent<SphereCollider>()->radius(), 0.5f);
     EXPECT_EQ(bad->GetComponent<Rigidbody>()->mass(), 1.0f);

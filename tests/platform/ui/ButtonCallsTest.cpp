@@ -1,10 +1,9 @@
-#include "platform/ui/ButtonCalls.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/ComponentActions.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonCalls.h"
+#include "tests/platform/engine/SceneBuilder.h"
 #include "tests/platform/engine/TestSupport.h"
 
 namespace engine {
@@ -18,15 +17,23 @@ public:
 REGISTER_COMPONENT(CallCounter);
 REGISTER_ACTION(CallCounter, Count);
 
+// One operation of a click: an action of the CallCounter on the object with id `target`.
+Json Call(int target, const char* action) {
+    Json call = {{"target", target}, {"component", "CallCounter"}};
+    if (action) call["action"] = action;
+    return call;
+}
+
 class ButtonCallsTest : public ::testing::Test {
 protected:
-    std::vector<GameObject*> Load(const std::string& calls) {
-        std::string text = R"({"objects": [
-            {"id": 1, "name": "Target", "components": [{"type": "CallCounter"}]},
-            {"id": 2, "name": "Button", "components": [{"type": "Button"},
-                {"type": "ButtonCalls", "fields": {"onClick": )" +
-                           calls + "}}]}]}";
-        return SceneFile::Parse(text, "calls")->Instantiate(engine, nullptr);
+    std::vector<GameObject*> Load(Json calls) {
+        return testing::SceneBuilder()
+            .Object(1, "Target")
+            .With("CallCounter")
+            .Object(2, "Button")
+            .With("Button")
+            .With("ButtonCalls", {{"onClick", std::move(calls)}})
+            .Instantiate(engine, "calls");
     }
 
     testing::LogCatcher log;
@@ -34,8 +41,7 @@ protected:
 };
 
 TEST_F(ButtonCallsTest, EachClickCallsTheNamedOperationsInOrder) {
-    Load(R"([{"target": 1, "component": "CallCounter", "action": "Count"},
-             {"target": 1, "component": "CallCounter", "action": "Count"}])");
+    Load(Json::array({Call(1, "Count"), Call(1, "Count")}));
     auto* counter = engine.FindObjectOfType<CallCounter>();
     auto* button = engine.FindObjectOfType<Button>();
     button->Click();
@@ -45,7 +51,7 @@ TEST_F(ButtonCallsTest, EachClickCallsTheNamedOperationsInOrder) {
 }
 
 TEST_F(ButtonCallsTest, ACallWhoseTargetIsGoneIsLoggedAndSkipped) {
-    Load(R"([{"target": 1, "component": "CallCounter", "action": "Count"}])");
+    Load(Json::array({Call(1, "Count")}));
     engine.Destroy(*engine.FindObject("Target"));
     engine.Step(0.02f);
     engine.FindObjectOfType<Button>()->Click();
@@ -54,12 +60,12 @@ TEST_F(ButtonCallsTest, ACallWhoseTargetIsGoneIsLoggedAndSkipped) {
 
 TEST_F(ButtonCallsTest, UnknownActionsAndComponentsAreContentErrorsNamingTheField) {
     struct Case {
-        const char* calls;
+        Json calls;
         const char* message;
     };
-    for (const Case& c : {Case{R"([{"target": 1, "component": "CallCounter", "action": "Missing"}])", "no action"},
-                          Case{R"([{"target": 2, "component": "CallCounter", "action": "Count"}])", "has no"},
-                          Case{R"([{"target": 1, "component": "CallCounter"}])", "expected"}}) {
+    for (const Case& c : {Case{Json::array({Call(1, "Missing")}), "no action"},
+                          Case{Json::array({Call(2, "Count")}), "has no"},
+                          Case{Json::array({Call(1, nullptr)}), "expected"}}) {
         try {
             Load(c.calls);
             ADD_FAILURE() << c.calls << " was accepted";
