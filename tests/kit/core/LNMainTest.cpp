@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "kit/core/DateFormat.h"
@@ -54,6 +55,8 @@ TEST_F(LNMainTest, BootSceneRunsTheChainWithinTheFirstFrame) {
 
 TEST_F(LNMainTest, KitObjectsSurviveSceneLoads) {
     Boot();
+    // Any scene without kit objects will do; the engine tests' empty one is it.
+    UseContent(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "engine");
     world->LoadScene("Empty");
     Steps(1);
     EXPECT_NE(world->FindObject("Lumeno"), nullptr);
@@ -131,11 +134,7 @@ TEST_F(LNMainTest, RemovedAdsStayRemovedInLaterRuns) {
 }
 
 TEST_F(LNMainTest, SwitchedOffRootStartsNothing) {
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<RemoteConfig::LNRemoteConfigManager>();
-    }
+    ModuleScene().Instantiate(*world);
     RemoteConfig::LNRemoteConfig::OverrideDefaultValue(LNMain::RC_LUMENO_ENABLED, false);
     Steps(1);
     EXPECT_EQ(LNMain::Instance().State(), Core::ModuleState::Cleared);

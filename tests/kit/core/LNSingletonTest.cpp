@@ -43,13 +43,7 @@ TEST_F(LNSingletonTest, InstanceIsFoundAgainAfterItWasDestroyed) {
 
 TEST_F(LNSingletonTest, DuplicateModuleDestroysItsOwnObjectAndRegistersNothing) {
     using Manager = TestManager<0>;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<Core::LNMain>();
-        batch.Add<RemoteConfig::LNRemoteConfigManager>();
-        batch.Add<Manager>();
-        batch.Add<Manager>();
-    }
+    ModuleScene().Add<Manager>().Add<Manager>().Instantiate(*world);
     EXPECT_EQ(Core::LNMain::Instance().TotalModules, 2.0f);
     Steps(1);
     EXPECT_EQ(world->FindObjectsOfType<Manager>().size(), 1u);

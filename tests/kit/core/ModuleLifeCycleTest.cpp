@@ -43,6 +43,10 @@ struct ChildSetup {
     Outcome outcome = Outcome::Succeed;
     bool switchedOn = true;
     bool withoutTimer = false;
+
+    engine::Json Fields() const {
+        return {{"outcome", OutcomeName(outcome)}, {"withoutTimer", withoutTimer}};
+    }
 };
 
 struct LifeCycleCase {
@@ -65,18 +69,11 @@ TEST_P(ModuleLifeCycle, ManagerCompletesOnceWithTheResultOfItsChildren) {
     using Manager = TestManager<0>;
     using First = TestProvider<1>;
     using Second = TestProvider<2>;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<Manager>();
-        auto& first = batch.Add<First>();
-        first.outcome = c.first.outcome;
-        first.withoutTimer = c.first.withoutTimer;
-        auto& second = batch.Add<Second>();
-        second.outcome = c.second.outcome;
-        second.withoutTimer = c.second.withoutTimer;
-    }
+    ModuleScene()
+        .Add<Manager>()
+        .Add<First>(c.first.Fields())
+        .Add<Second>(c.second.Fields())
+        .Instantiate(*world);
     if (!c.first.switchedOn) LNRemoteConfig::OverrideDefaultValue(First::SwitchKey(), 0);
     if (!c.second.switchedOn) LNRemoteConfig::OverrideDefaultValue(Second::SwitchKey(), 0);
     std::vector<Completion> manager, root;
@@ -111,14 +108,11 @@ class ModuleLifeCycleTest : public KitTest {};
 TEST_F(ModuleLifeCycleTest, LateCompletionAfterWatchdogFailureDoesNotCountTwice) {
     using Manager = TestManager<0>;
     AnalyticsRecorder analytics;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<Manager>();
-        batch.Add<TestProvider<1>>();
-        batch.Add<TestProvider<2>>().outcome = Outcome::Wait;
-    }
+    ModuleScene()
+        .Add<Manager>()
+        .Add<TestProvider<1>>()
+        .Add<TestProvider<2>>({{"outcome", "Wait"}})
+        .Instantiate(*world);
     std::vector<Completion> manager;
     RecordCompletions(Manager::Instance(), manager);
     Steps(16, kPollFrame);
@@ -147,16 +141,12 @@ TEST_F(ModuleLifeCycleTest, LateCompletionAfterWatchdogFailureDoesNotCountTwice)
 TEST_F(ModuleLifeCycleTest, ManagerFailedByItsWatchdogCompletesAgainWhenItsLastChildReports) {
     using First = TestManager<0>;
     using Behind = TestManager<1, First>;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<First>();
-        batch.Add<Behind>();
-        auto& slow = batch.Add<TestProvider<1, First>>();
-        slow.outcome = Outcome::Wait;
-        slow.withoutTimer = true;
-    }
+    using Slow = TestProvider<1, First>;
+    ModuleScene()
+        .Add<First>()
+        .Add<Behind>()
+        .Add<Slow>({{"outcome", "Wait"}, {"withoutTimer", true}})
+        .Instantiate(*world);
     std::vector<Completion> first, behind;
     RecordCompletions(First::Instance(), first);
     RecordCompletions(Behind::Instance(), behind);
@@ -164,7 +154,7 @@ TEST_F(ModuleLifeCycleTest, ManagerFailedByItsWatchdogCompletesAgainWhenItsLastC
     ASSERT_EQ(first, (std::vector<Completion>{{27, false}}));
     ASSERT_EQ(behind, (std::vector<Completion>{{27, true}}));  // childless: it starts and completes at once
 
-    TestProvider<1, First>::Instance().Finish(true);
+    Slow::Instance().Finish(true);
 
     EXPECT_EQ(first, (std::vector<Completion>{{27, false}, {27, true}}));
     EXPECT_EQ(behind.size(), 1u);
@@ -177,13 +167,7 @@ TEST_F(ModuleLifeCycleTest, ManagerFailedByItsWatchdogCompletesAgainWhenItsLastC
 TEST_F(ModuleLifeCycleTest, SwitchedOffManagerClearsItsHubSoTheChainBehindItNeverStarts) {
     using Off = TestManager<0>;
     using Behind = TestManager<1, Off>;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<Off>();
-        batch.Add<Behind>();
-    }
+    ModuleScene().Add<Off>().Add<Behind>().Instantiate(*world);
     LNRemoteConfig::OverrideDefaultValue(Off::SwitchKey(), 0);
     ASSERT_EQ(LNMain::Instance().TotalModules, 3.0f);
 
@@ -201,12 +185,7 @@ TEST_F(ModuleLifeCycleTest, SwitchedOffManagerClearsItsHubSoTheChainBehindItNeve
 TEST_F(ModuleLifeCycleTest, ChildlessManagerSendsItsCompletionBeforeItsStart) {
     using Manager = TestManager<0>;
     AnalyticsRecorder analytics;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<Manager>();
-    }
+    ModuleScene().Add<Manager>().Instantiate(*world);
     Steps(1);
 
     std::vector<Analytics::DesignEventDictioArgs> own;
@@ -230,12 +209,7 @@ TEST_F(ModuleLifeCycleTest, ChildlessManagerSendsItsCompletionBeforeItsStart) {
 
 TEST_F(ModuleLifeCycleTest, InitializeOnSucceededModuleIsRefused) {
     using Manager = TestManager<0>;
-    {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-        batch.Add<Manager>();
-    }
+    ModuleScene().Add<Manager>().Instantiate(*world);
     std::vector<Completion> manager;
     RecordCompletions(Manager::Instance(), manager);
     Steps(1);

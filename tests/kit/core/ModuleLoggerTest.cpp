@@ -19,13 +19,7 @@ using Core::ModuleLogger;
 class ModuleLoggerTest : public KitTest {
 protected:
     void BootWithManager() {
-        {
-            ModuleBatch batch(*world);
-            batch.Add<Core::LNMain>();
-            batch.Add<RemoteConfig::LNRemoteConfigManager>();
-            batch.Add<TestManager<0>>();
-            batch.Add<TestProvider<1>>().outcome = Outcome::Fail;
-        }
+        ModuleScene().Add<TestManager<0>>().Add<TestProvider<1>>({{"outcome", "Fail"}}).Instantiate(*world);
         Steps(1);
     }
     bool AnyLineContains(const std::string& part) const {

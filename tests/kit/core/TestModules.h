@@ -1,16 +1,20 @@
 // Small modules for the framework's tests: managers that start on the root's
 // start or on another manager's completion, and providers whose outcome the
-// test chooses before they wake.
+// test chooses in their scene fields. Scenes name them by their module names.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "kit/core/LNMain.h"
 #include "kit/core/LNMainSettings.h"
 #include "kit/core/LNModuleChild.h"
 #include "kit/core/LNModuleParent.h"
 #include "kit/core/LumenoSDK.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Lumeno::Testing {
 
@@ -19,6 +23,24 @@ using Core::ILNModuleSettings;
 using Core::ModuleCallbacks;
 
 enum class Outcome { Succeed, Fail, Wait };
+
+}  // namespace Lumeno::Testing
+
+template <>
+struct engine::EnumNames<Lumeno::Testing::Outcome> {
+    using Outcome = Lumeno::Testing::Outcome;
+    static constexpr std::pair<std::string_view, Outcome> values[] = {
+        {"Succeed", Outcome::Succeed}, {"Fail", Outcome::Fail}, {"Wait", Outcome::Wait}};
+};
+
+namespace Lumeno::Testing {
+
+// The name a scene gives the outcome.
+inline std::string OutcomeName(Outcome outcome) {
+    for (auto [name, value] : engine::EnumNames<Outcome>::values)
+        if (value == outcome) return std::string(name);
+    return {};
+}
 
 // The root's start, or the completion of manager After.
 template <class After>
@@ -39,6 +61,10 @@ public:
     bool withoutTimer = false;
 
     std::string ModuleName() const override { return Name(); }
+
+    static void DeclareFields(engine::Fields<TestManager>& f) {
+        f("withoutTimer", &TestManager::withoutTimer);
+    }
 
 protected:
     void InitializeCallbacks() override {
@@ -78,6 +104,11 @@ public:
 
     std::string ModuleName() const override { return Name(); }
 
+    static void DeclareFields(engine::Fields<TestProvider>& f) {
+        f("outcome", &TestProvider::outcome);
+        f("withoutTimer", &TestProvider::withoutTimer);
+    }
+
 protected:
     ILNModuleParent* Parent() const override { return &Manager::Instance(); }
     const ILNModuleSettings& Settings() const override { return Core::LNMainSettings::settings(); }
@@ -98,5 +129,16 @@ protected:
 private:
     engine::Subscription _start;
 };
+
+template <class Module>
+bool RegisterTestModule() {
+    engine::ComponentRegistry::Add(Module::Name(),
+                                   {&engine::ComponentType::Of<Module>(), &engine::FieldsOf<Module>()});
+    return true;
+}
+
+inline const bool kTestModulesRegistered =
+    RegisterTestModule<TestManager<0>>() && RegisterTestModule<TestManager<1, TestManager<0>>>() &&
+    RegisterTestModule<TestProvider<1>>() && RegisterTestModule<TestProvider<2>>();
 
 }  // namespace Lumeno::Testing

@@ -22,11 +22,7 @@ const engine::Culture kGerman{"de-DE", ',', '.'};
 
 class RemoteConfigTest : public KitTest {
 protected:
-    void CreateKit() {
-        ModuleBatch batch(*world);
-        batch.Add<Core::LNMain>();
-        batch.Add<LNRemoteConfigManager>();
-    }
+    void CreateKit() { ModuleScene().Instantiate(*world); }
 };
 
 struct ReadCase {

@@ -1,6 +1,6 @@
 // What the kit's tests share: the kit's fixture content, a fresh data folder
-// and preference store, a quiet engine, modules created in one batch as a
-// scene would create them, and a record of the analytics events.
+// and preference store, a quiet engine, the kit's modules in a scene made in
+// code, and a record of the analytics events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/services/AnalyticsCallbacks.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Prefs.h"
+#include "tests/platform/engine/SceneBuilder.h"
 #include "tests/platform/engine/TestSupport.h"
 #include "tests/platform/storage/TempDirectory.h"
 
@@ -52,30 +54,26 @@ private:
     engine::Subscription _subscription;
 };
 
-// Objects added between Begin and End wake together in execution order, as a scene's do.
-class ModuleBatch {
+// The kit's root and its remote configuration, each on an object of its own, and the modules a case
+// adds, named as they name themselves; all wake together as a scene's objects do.
+class ModuleScene {
 public:
-    explicit ModuleBatch(engine::Engine& world) : _world(world) { _world.BeginBatch(); }
-    ~ModuleBatch() { End(); }
-    ModuleBatch(const ModuleBatch&) = delete;
-    ModuleBatch& operator=(const ModuleBatch&) = delete;
-
-    template <class T>
-    T& Add() {
-        T& component = _world.CreateObject(engine::ShortTypeName(typeid(T))).template AddComponent<T>();
-        _created.push_back(&component);
-        return component;
+    ModuleScene() {
+        _scene.Object(1, "LNMain")
+            .With("LNMain")
+            .Object(2, "LNRemoteConfigManager")
+            .With("LNRemoteConfigManager");
     }
-    void End() {
-        if (_ended) return;
-        _ended = true;
-        _world.EndBatch(_created);
+    template <class Module>
+    ModuleScene& Add(engine::Json fields = engine::Json::object()) {
+        _scene.Object(++_lastId, Module::Name()).With(Module::Name(), std::move(fields));
+        return *this;
     }
+    void Instantiate(engine::Engine& world) const { _scene.Instantiate(world, "modules"); }
 
 private:
-    engine::Engine& _world;
-    std::vector<engine::Component*> _created;
-    bool _ended = false;
+    engine::testing::SceneBuilder _scene;
+    long long _lastId = 2;
 };
 
 class KitTest : public ::testing::Test {
