@@ -1,5 +1,7 @@
 #include "FixtureComponents.h"
 
+#include <memory>
+
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -12,8 +14,8 @@ namespace engine::frontend::testing {
 void FixtureWalker::Start() {
     _joystick = Handle<FloatingJoystick>(Engine::Current().FindObjectOfType<FloatingJoystick>());
     _clips = Handle<ClipPlayer>(gameObject().GetComponentInChildren<ClipPlayer>());
-    _idle = ClipAsset::LoadAsset("Idle");
-    _walk = ClipAsset::LoadAsset("Walk");
+    _idle = std::make_shared<const ClipAsset>("Idle", 1.0f, true);
+    _walk = std::make_shared<const ClipAsset>("Walk", 0.8f, true);
 }
 
 void FixtureWalker::Update() {
