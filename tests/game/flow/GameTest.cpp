@@ -1,4 +1,5 @@
 #include "game/flow/Game.h"
+
 #include "game/flow/GameData.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/CharacterMove.h"

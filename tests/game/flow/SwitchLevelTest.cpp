@@ -1,5 +1,6 @@
-#include "game/flow/PrefsKeys.h"
 #include "game/flow/SwitchLevel.h"
+
+#include "game/flow/PrefsKeys.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 #include "tests/platform/engine/SceneBuilder.h"
 

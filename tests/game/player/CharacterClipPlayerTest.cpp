@@ -1,6 +1,7 @@
+#include "game/player/CharacterClipPlayer.h"
+
 #include <utility>
 
-#include "game/player/CharacterClipPlayer.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/platform/engine/SceneBuilder.h"
 
@@ -50,9 +51,9 @@ TEST_F(CharacterClipPlayerTest, SpeedPicksIdleWalkOrRunAroundTheIdleThreshold) {
         bool isRun;
         const char* clip;
     };
-    for (const Case& c :
-         {Case{0.06f, false, "PlayerWalk"}, Case{0.05f, false, "PlayerIdle"}, Case{0.06f, true, "PlayerRun"},
-          Case{0.05f, true, "PlayerIdle"}, Case{3.18f, false, "PlayerWalk"}}) {
+    for (const Case& c : {Case{0.06f, false, "PlayerWalk"}, Case{0.05f, false, "PlayerIdle"},
+                          Case{0.06f, true, "PlayerRun"}, Case{0.05f, true, "PlayerIdle"},
+                          Case{3.18f, false, "PlayerWalk"}}) {
         player->SetSpeed(c.speed, c.isRun);
         EXPECT_TRUE(Shows(c.clip)) << c.speed << (c.isRun ? " running" : " walking");
     }

@@ -1,4 +1,5 @@
 #include "game/player/CharacterMoveSound.h"
+
 #include "tests/game/player/PlayerFixture.h"
 
 namespace game {

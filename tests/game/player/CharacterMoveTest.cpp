@@ -1,6 +1,7 @@
+#include "game/player/CharacterMove.h"
+
 #include <cmath>
 
-#include "game/player/CharacterMove.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -11,9 +12,7 @@ namespace {
 using engine::Vec3;
 using testing::Body;
 
-float Horizontal(Vec3 v) {
-    return std::hypot(v.x, v.z);
-}
+float Horizontal(Vec3 v) { return std::hypot(v.x, v.z); }
 
 // The level body stands on no floor in these cases, so its gravity is off.
 const engine::Json kWithoutGravity = {{"Rigidbody", {{"useGravity", false}}}};
@@ -26,8 +25,7 @@ struct SpeedCase {
     float speed;  // units per second at full factor
 };
 
-class CharacterMoveSpeedTest : public testing::PlayerFixture,
-                               public ::testing::WithParamInterface<SpeedCase> {};
+class CharacterMoveSpeedTest : public testing::PlayerFixture, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(CharacterMoveSpeedTest, VelocityIsSpeedTimesFactorTimesTheScaleTimesThePhysicsStep) {
     const SpeedCase& c = GetParam();
@@ -37,9 +35,8 @@ TEST_P(CharacterMoveSpeedTest, VelocityIsSpeedTimesFactorTimesTheScaleTimesThePh
     Hold({0, 1});
     Run(0.5f);
     EXPECT_FLOAT_EQ(move->Factor(), 1.0f);
-    Vec3 velocity = c.body == Body::Level
-                        ? body_->velocity()
-                        : character->GetComponent<engine::CharacterController>()->velocity();
+    Vec3 velocity = c.body == Body::Level ? body_->velocity()
+                                          : character->GetComponent<engine::CharacterController>()->velocity();
     EXPECT_NEAR(Horizontal(velocity), c.speed, 0.01f);
     EXPECT_NEAR(velocity.x, 0.0f, 1e-4f) << "it moves along the joystick";
     EXPECT_TRUE(Shows(c.run ? "PlayerRun" : "PlayerWalk"));

@@ -1,4 +1,5 @@
 #include "game/player/Character.h"
+
 #include "game/player/CharacterInteract.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -16,9 +17,7 @@ protected:
         character->onDie.Subscribe([this] { ++deaths; });
     }
     engine::Collider* InteractCollider() const {
-        return character->gameObject()
-            .GetComponentInChildren<CharacterInteract>()
-            ->GetComponent<engine::Collider>();
+        return character->gameObject().GetComponentInChildren<CharacterInteract>()->GetComponent<engine::Collider>();
     }
     int deaths = 0;
 };

@@ -1,7 +1,8 @@
+#include "game/player/Health.h"
+
 #include <string>
 #include <vector>
 
-#include "game/player/Health.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/platform/engine/SceneBuilder.h"
 
@@ -32,8 +33,7 @@ protected:
                     .With("ParticleSystem")
                     .Instantiate(engine, "health");
         health = engine.FindObjectOfType<Health>();
-        health->onUpdateHealth.Subscribe(
-            [this](float v) { calls.push_back("health " + std::to_string(int(v))); });
+        health->onUpdateHealth.Subscribe([this](float v) { calls.push_back("health " + std::to_string(int(v))); });
         health->onUpdatePercentHealth.Subscribe(
             [this](float p) { calls.push_back("percent " + std::to_string(int(p * 100))); });
         health->onDie.Subscribe([this] {

@@ -1,6 +1,7 @@
+#include "platform/animation/Animator.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/Animator.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {

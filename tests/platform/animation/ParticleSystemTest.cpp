@@ -1,6 +1,7 @@
+#include "platform/animation/ParticleSystem.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/ParticleSystem.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {

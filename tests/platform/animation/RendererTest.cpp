@@ -1,6 +1,7 @@
+#include "platform/animation/Renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/Renderer.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
+#include "platform/audio/AudioMixer.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/audio/AudioTestSupport.h"
@@ -70,8 +71,8 @@ TEST_F(AudioMixerTest, SourcesSendingThroughTheMixerFollowItsVolume) {
 
 TEST_F(AudioMixerTest, ASceneSnapshotReferenceMovesItsMixer) {
     AudioMixerSnapshot adPlaying;
-    ReadFields(&adPlaying, FieldsOf<AudioMixerSnapshot>(),
-               Json::parse(R"({"mixer": "Game", "snapshot": "AdPlaying"})"), {"test", "", "", "", nullptr});
+    ReadFields(&adPlaying, FieldsOf<AudioMixerSnapshot>(), Json::parse(R"({"mixer": "Game", "snapshot": "AdPlaying"})"),
+               {"test", "", "", "", nullptr});
     adPlaying.TransitionTo(0.25f);
     EXPECT_EQ(game().targetSnapshot(), "AdPlaying");
 }

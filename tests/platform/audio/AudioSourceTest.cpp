@@ -1,7 +1,8 @@
+#include "platform/audio/AudioSource.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/audio/AudioTestSupport.h"
 

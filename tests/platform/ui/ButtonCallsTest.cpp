@@ -1,8 +1,9 @@
+#include "platform/ui/ButtonCalls.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/ComponentActions.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ButtonCalls.h"
 #include "tests/platform/engine/SceneBuilder.h"
 #include "tests/platform/engine/TestSupport.h"
 
