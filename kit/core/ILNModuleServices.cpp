@@ -1,5 +1,7 @@
 #include "kit/core/ILNModuleServices.h"
 
+#include <utility>
+
 #include "platform/engine/Log.h"
 
 namespace Lumeno::Core {
@@ -41,8 +43,10 @@ ILNModuleServices& ModuleServices() {
     return *Provided();
 }
 
-void ProvideModuleServices(std::unique_ptr<ILNModuleServices> services) {
-    if (services) Provided() = std::move(services);
+std::unique_ptr<ILNModuleServices> ProvideModuleServices(std::unique_ptr<ILNModuleServices> services) {
+    if (!services) services = std::make_unique<NoServices>();
+    std::swap(services, Provided());
+    return services;
 }
 
 }  // namespace Lumeno::Core

@@ -31,9 +31,10 @@ public:
                                 float value) = 0;
 };
 
-// The services in use. Until some are provided every switch reads on and no
-// event is sent, with one error log.
+// The services in use. Without any (none provided yet, or null provided)
+// every switch reads on and no event is sent, with one error log.
 ILNModuleServices& ModuleServices();
-void ProvideModuleServices(std::unique_ptr<ILNModuleServices> services);
+// Gives back the services it replaces.
+std::unique_ptr<ILNModuleServices> ProvideModuleServices(std::unique_ptr<ILNModuleServices> services);
 
 }  // namespace Lumeno::Core
