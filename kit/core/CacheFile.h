@@ -53,9 +53,8 @@ public:
     // A record holding a text that is not UTF-8 is refused with an error log; the file stays.
     bool Update(const T& data) {
         const nlohmann::json json(data);
-        if (const auto invalid = JsonText::FindInvalidText(json)) {
-            engine::Log::Error("[Lumeno] " + Path().string() + ": the record is refused: the text at " +
-                               *invalid + " is not valid UTF-8");
+        if (const auto problem = JsonText::Problem(json)) {
+            engine::Log::Error("[Lumeno] " + Path().string() + ": the record is refused: " + *problem);
             return false;
         }
         _data = data;

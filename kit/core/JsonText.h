@@ -3,11 +3,13 @@
 // found before they are written, and writing never throws.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Lumeno::Core {
 
@@ -31,28 +33,51 @@ public:
         return parsed;
     }
 
-    // Bytes that are not UTF-8 are written as U+FFFD; callers refuse such texts before they get here.
+    // Bytes that are not UTF-8 are written as U+FFFD, so writing never throws;
+    // callers refuse such texts (Problem) before they get here.
     template <class Json>
     static std::string Write(const Json& json) {
         return json.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
-    // Where the first key or text of the tree that is not UTF-8 sits, as a path ("/list/0",
-    // "/list (a key)"); nothing when every one is.
+    // Why the tree cannot be written as it is: a key or a text that is not
+    // UTF-8, named by where it sits ("/list/0"), or a depth beyond MAX_DEPTH;
+    // nothing when it can. Trees made in code are checked with this before they
+    // are kept, as parsed ones are bounded by Parse.
     template <class Json>
-    static std::optional<std::string> FindInvalidText(const Json& json, const std::string& at = "") {
-        if (json.is_string()) {
-            if (IsUtf8(json.template get_ref<const std::string&>())) return std::nullopt;
-            return at.empty() ? "/" : at;
-        }
-        if (json.is_object()) {
-            for (const auto& [key, child] : json.items()) {
-                if (!IsUtf8(key)) return (at.empty() ? "/" : at) + " (a key)";
-                if (auto found = FindInvalidText(child, at + "/" + key)) return found;
+    static std::optional<std::string> Problem(const Json& json) {
+        struct Pending {
+            const Json* node;
+            std::string at;
+            int depth;
+        };
+        std::vector<Pending> pending;
+        pending.push_back({&json, "/", 0});
+        while (!pending.empty()) {
+            Pending next = std::move(pending.back());
+            pending.pop_back();
+            if (next.node->is_string()) {
+                if (!IsUtf8(next.node->template get_ref<const std::string&>()))
+                    return "the text at " + next.at + " is not valid UTF-8";
+                continue;
             }
-        } else if (json.is_array()) {
-            for (std::size_t i = 0; i < json.size(); ++i)
-                if (auto found = FindInvalidText(json[i], at + "/" + std::to_string(i))) return found;
+            if (!next.node->is_structured()) continue;
+            if (next.depth == MAX_DEPTH)
+                return "it nests deeper than " + std::to_string(MAX_DEPTH) + " levels";
+            const std::string prefix = next.at == "/" ? "/" : next.at + "/";
+            const std::size_t firstChild = pending.size();
+            std::size_t index = 0;
+            for (auto it = next.node->begin(); it != next.node->end(); ++it, ++index) {
+                std::string at = prefix;
+                if (next.node->is_object()) {
+                    if (!IsUtf8(it.key())) return "a key in " + next.at + " is not valid UTF-8";
+                    at += it.key();
+                } else {
+                    at += std::to_string(index);
+                }
+                pending.push_back({&*it, std::move(at), next.depth + 1});
+            }
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
         }
         return std::nullopt;
     }

@@ -65,6 +65,10 @@ std::optional<JsonNodeValue> LNJsonHelpers::GetObjectFromJsonNode(const JsonNode
     if (node->is_number()) return node->get<double>();
     if (node->is_boolean()) return node->get<bool>();
     if (node->is_string()) return node->get<std::string>();
+    if (const auto problem = JsonText::Problem(*node)) {
+        engine::Log::Error("[Lumeno] JSON: the node cannot be written as text: " + *problem);
+        return std::string();
+    }
     return JsonText::Write(*node);
 }
 

@@ -33,6 +33,7 @@ public:
     static void AddObjectToJsonArray(JsonNode& array, const JsonValue& value);
     static void AddObjectToJsonObject(JsonNode& object, std::string_view key, const JsonValue& value);
     // A number as a double, a boolean as a bool, any other node as its text; nothing for no node.
+    // A tree that cannot be written (JsonText::Problem) gives an empty text with an error log.
     static std::optional<JsonNodeValue> GetObjectFromJsonNode(const JsonNode* node);
 };
 

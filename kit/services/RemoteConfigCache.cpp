@@ -24,12 +24,11 @@ void Write(const JsonNode& json) {
         ReportError("the cache cannot be written");
 }
 
-// False, with an error log, when a key or a text of the tree is not UTF-8.
-bool AllUtf8(const JsonNode& json, std::string_view what) {
-    const auto invalid = JsonText::FindInvalidText(json);
-    if (invalid)
-        ReportError(std::string(what) + " is refused: the text at " + *invalid + " is not valid UTF-8");
-    return !invalid;
+// False, with an error log, when the tree cannot be written as it is.
+bool Writable(const JsonNode& json, std::string_view what) {
+    const auto problem = JsonText::Problem(json);
+    if (problem) ReportError(std::string(what) + " is refused: " + *problem);
+    return !problem;
 }
 }  // namespace
 
@@ -58,7 +57,7 @@ void RemoteConfigCache::AddNode(const JsonNode& node, std::string_view key) {
     Initialize();
     if (node.is_null()) return;
     if (!JsonText::IsUtf8(key)) return ReportError("a node is refused: its key is not valid UTF-8");
-    if (!AllUtf8(node, "the node '" + std::string(key) + "'")) return;
+    if (!Writable(node, "the node '" + std::string(key) + "'")) return;
     auto root = GetRoot();
     root[std::string(key)] = node;
     Write(root);
@@ -79,7 +78,7 @@ bool RemoteConfigCache::IsVariableCached(std::string_view key) {
 
 void RemoteConfigCache::SaveCache(const JsonNode& cacheJson) {
     Initialize();
-    if (AllUtf8(cacheJson, "the cache")) Write(cacheJson);
+    if (Writable(cacheJson, "the cache")) Write(cacheJson);
 }
 
 }  // namespace Lumeno::RemoteConfig

@@ -77,10 +77,15 @@ TEST(LNJsonHelpersTest, TextsThatAreNotUtf8AreRefusedWithAnError) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "under 'name' is not valid UTF-8"));
 }
 
-TEST(LNJsonHelpersTest, NodeTextOfATreeHoldingBytesThatAreNotUtf8DoesNotThrow) {
-    const json tree = {{"k", std::string("\xFF")}};
-    EXPECT_EQ(LNJsonHelpers::GetObjectFromJsonNode(&tree),
-              JsonNodeValue{std::string("{\"k\":\"\xEF\xBF\xBD\"}")});
+TEST(LNJsonHelpersTest, NodeTextOfATreeThatCannotBeWrittenIsEmptyWithAnError) {
+    engine::testing::LogCatcher log;
+    const json bad = {{"k", std::string("\xFF")}};
+    json deep = json::array();
+    for (int i = 0; i < 100000; ++i) deep = json::array({std::move(deep)});
+    EXPECT_EQ(LNJsonHelpers::GetObjectFromJsonNode(&bad), JsonNodeValue{std::string()});
+    EXPECT_EQ(LNJsonHelpers::GetObjectFromJsonNode(&deep), JsonNodeValue{std::string()});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the text at /k is not valid UTF-8"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nests deeper than 256 levels"));
 }
 
 TEST(LNJsonHelpersTest, NodesReadAsNumberBoolOrText) {

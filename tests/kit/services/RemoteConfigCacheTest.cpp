@@ -70,6 +70,16 @@ TEST_F(RemoteConfigCacheTest, FileNestedTooDeeplyReadsAsANewCache) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nests deeper than 256 levels"));
 }
 
+TEST_F(RemoteConfigCacheTest, TreeNestedTooDeeplyIsRefusedAndTheFileStays) {
+    RemoteConfigCache::AddNode(json("kept"), "Key");
+    json deep = json::array();
+    for (int i = 0; i < 1000; ++i) deep = json::array({std::move(deep)});
+    RemoteConfigCache::AddNode(deep, "Deep");
+    RemoteConfigCache::SaveCache(json{{"Deep", deep}});
+    EXPECT_EQ(OnDisk(), json::parse(R"({"remoteConfig": {}, "Key": "kept"})"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
 TEST_F(RemoteConfigCacheTest, TextsThatAreNotUtf8AreRefusedAndTheFileStays) {
     RemoteConfigCache::AddNode(json("kept"), "Key");
     const std::string bad = "\xC0\xAF";  // an overlong '/'
@@ -80,7 +90,7 @@ TEST_F(RemoteConfigCacheTest, TextsThatAreNotUtf8AreRefusedAndTheFileStays) {
     EXPECT_EQ(OnDisk(), json::parse(R"({"remoteConfig": {}, "Key": "kept"})"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the text at /list/1 is not valid UTF-8"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the text at / (a key) is not valid UTF-8"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a key in / is not valid UTF-8"));
 }
 
 }  // namespace
