@@ -17,7 +17,7 @@ using JsonNode = nlohmann::ordered_json;
 
 class JsonText {
 public:
-    // Deeper documents are refused: reading, searching and writing a tree walk its depth.
+    // Deeper documents are refused: parsing and writing a tree recurse through its depth.
     static constexpr int MAX_DEPTH = 256;
     static constexpr std::size_t MAX_BYTES = 16 * 1024 * 1024;
 
