@@ -70,6 +70,13 @@ TEST_F(RemoteConfigCacheTest, FileNestedTooDeeplyReadsAsANewCache) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nests deeper than 256 levels"));
 }
 
+TEST_F(RemoteConfigCacheTest, FileTooLargeToReadIsNotLoadedAndReadsAsANewCache) {
+    RemoteConfigCache::Initialize();
+    std::filesystem::resize_file(RemoteConfigCache::Path(), Core::MAX_KIT_FILE_BYTES + 1);  // sparse: fast
+    EXPECT_EQ(RemoteConfigCache::GetRoot(), json::parse(R"({"remoteConfig": {}})"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than 16777216 bytes"));
+}
+
 TEST_F(RemoteConfigCacheTest, TreeNestedTooDeeplyIsRefusedAndTheFileStays) {
     RemoteConfigCache::AddNode(json("kept"), "Key");
     json deep = json::array();
