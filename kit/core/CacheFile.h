@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/JsonText.h"
 #include "kit/core/KitFiles.h"
 #include "platform/engine/Log.h"
 
@@ -28,22 +29,36 @@ public:
 
     // Nothing, with a warning, when the file is missing; with an error when it cannot be read as a T.
     std::optional<T> Read() const {
-        const auto text = ReadTextFile(Path());
-        if (!text) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(Path(), ignored)) {
             engine::Log::Warning("[Lumeno] " + Path().string() + ": no cache file");
             return std::nullopt;
         }
+        const auto text = ReadTextFile(Path());
+        std::string error =
+            "it cannot be read, or is larger than " + std::to_string(MAX_KIT_FILE_BYTES) + " bytes";
+        const auto json = text ? JsonText::Parse<nlohmann::json>(*text, error) : std::nullopt;
+        if (!json) {
+            engine::Log::Error("[Lumeno] " + Path().string() + ": the cache cannot be read: " + error);
+            return std::nullopt;
+        }
         try {
-            return nlohmann::json::parse(*text).template get<T>();
+            return json->template get<T>();
         } catch (const nlohmann::json::exception& e) {
             engine::Log::Error("[Lumeno] " + Path().string() + ": the cache cannot be read: " + e.what());
             return std::nullopt;
         }
     }
 
+    // A record holding a text that is not UTF-8 is refused with an error log; the file stays.
     bool Update(const T& data) {
+        const nlohmann::json json(data);
+        if (const auto problem = JsonText::Problem(json)) {
+            engine::Log::Error("[Lumeno] " + Path().string() + ": the record is refused: " + *problem);
+            return false;
+        }
         _data = data;
-        return Write(nlohmann::json(data));
+        return Write(json);
     }
 
     bool Create() const {
@@ -57,7 +72,7 @@ public:
 
 private:
     bool Write(const nlohmann::json& json) const {
-        if (WriteTextFile(Path(), json.dump())) return true;
+        if (WriteTextFile(Path(), JsonText::Write(json))) return true;
         engine::Log::Error("[Lumeno] " + Path().string() + ": the cache file cannot be written");
         return false;
     }

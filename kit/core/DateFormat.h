@@ -22,7 +22,9 @@ public:
     static std::string Invariant(LocalDateTime time);
     static std::string ForCulture(LocalDateTime time, const engine::Culture& culture);
 
-    // Dates alone read as midnight; nothing when the text is no valid date in that form.
+    // Also read: years of two digits, a 12-hour clock with AM/PM and ISO 8601
+    // with fractions and offsets. Dates alone read as midnight; nothing when
+    // the text is no valid date.
     static std::optional<LocalDateTime> ParseInvariant(std::string_view text);
     static std::optional<LocalDateTime> ParseForCulture(std::string_view text,
                                                         const engine::Culture& culture);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "kit/core/GDPRCountryCodes.h"
+#include "kit/core/JsonText.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/engine/Log.h"
 
@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 28> kGdprCountries = {
     C::AT, C::BE, C::BG, C::HR, C::CY, C::CZ, C::DK, C::EE, C::FI, C::FR, C::DE, C::GR, C::HU, C::IE,
     C::IT, C::LV, C::LT, C::LU, C::MT, C::NL, C::PL, C::PT, C::RO, C::SK, C::SI, C::ES, C::SE, C::GB};
 
-std::string TextUnder(const nlohmann::json& body, std::string_view key) {
+std::string TextUnder(const JsonNode& body, std::string_view key) {
     auto it = body.find(key);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -47,12 +47,13 @@ UserLocation GDPRCountries::ReadLocation(const engine::HttpResponse& response) {
             (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
         return {};
     }
-    const auto body = nlohmann::json::parse(response.body, nullptr, false);
-    if (!body.is_object()) {
-        engine::Log::Error("[Lumeno] The geolocation answer is not a JSON object");
+    std::string error = "it is not a JSON object";
+    const auto body = JsonText::Parse(response.body, error);
+    if (!body || !body->is_object()) {
+        engine::Log::Error("[Lumeno] The geolocation answer cannot be read: " + error);
         return {};
     }
-    return {TextUnder(body, COUNTRY_KEY), TextUnder(body, REGION_KEY)};
+    return {TextUnder(*body, COUNTRY_KEY), TextUnder(*body, REGION_KEY)};
 }
 
 }  // namespace Lumeno::Core

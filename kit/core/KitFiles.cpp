@@ -14,6 +14,9 @@ std::filesystem::path PersistentDataFolder() {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > MAX_KIT_FILE_BYTES) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "kit/core/DateParser.h"
-#include "kit/services/LNRemoteConfigManager.h"
+#include "kit/core/ILNModuleServices.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/storage/Prefs.h"
 
@@ -49,7 +49,7 @@ void LNMain::InitializeModule() {
     engine::Prefs::SetString(PREF_DATE_LAST_CO, nowText);
     Log("Days since the first connection: " + std::to_string(_daysSinceFirstConnection) +
         ", since the last one: " + std::to_string(_daysSinceLastConnection));
-    RemoteConfig::LNRemoteConfigManager::Instance().InitializeDefaultValues();
+    ModuleServices().InitializeDefaultValues();
 }
 
 void LNMain::RemoveAds() {

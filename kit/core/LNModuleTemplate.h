@@ -11,13 +11,12 @@
 
 #include "kit/core/DateFormat.h"
 #include "kit/core/ILNModule.h"
+#include "kit/core/ILNModuleServices.h"
 #include "kit/core/LNIdentity.h"
 #include "kit/core/LNSingleton.h"
 #include "kit/core/ModuleCallbacks.h"
 #include "kit/core/ModuleLogger.h"
 #include "kit/core/ValueText.h"
-#include "kit/services/LNAnalytics.h"
-#include "kit/services/LNRemoteConfig.h"
 #include "platform/device/Culture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
@@ -53,9 +52,7 @@ public:
 
     bool IsInitialized() const override { return _state == ModuleState::Succeeded; }
     float TimeForInitialization() const override { return _totalInitTime; }
-    bool MustBeInitialized() const override {
-        return RemoteConfig::LNRemoteConfig::GetBooleanValue(RemoteConfigKey());
-    }
+    bool MustBeInitialized() const override { return ModuleServices().GetBooleanValue(RemoteConfigKey()); }
     // Takes the module out of the start: undoes its subscriptions, empties its hub.
     virtual void Clear();
 
@@ -112,7 +109,7 @@ void LNModuleTemplate<T, N>::Awake() {
     }
     world.DontDestroyOnLoad(this->gameObject());
     InitializeCallbacks();
-    RemoteConfig::LNRemoteConfig::AddDefaultValue(RemoteConfigKey(), 1);
+    ModuleServices().AddDefaultValue(RemoteConfigKey(), 1);
     OnAwake();
 }
 
@@ -141,9 +138,8 @@ void LNModuleTemplate<T, N>::Initialize() {
     if (_useCheckInit) _checkInitialization = this->StartRoutine(CheckInitialization());
     InitializeModule();
     _callbacks->Initialization.Raise();
-    Analytics::LNAnalytics::NewDesignEvent(
-        Analytics::LNAnalytics::CreateEventId({EVENT_INITIALISATION_START, ModuleName()}),
-        {{EVENT_PARAM_VERSION, ModuleVersion()}}, 0.0f);
+    ModuleServices().NewDesignEvent({EVENT_INITIALISATION_START, ModuleName()},
+                                    {{EVENT_PARAM_VERSION, ModuleVersion()}}, 0.0f);
 }
 
 template <class T, class N>
@@ -165,12 +161,11 @@ void LNModuleTemplate<T, N>::InitializationComplete(bool success) {
     const std::string uniqueId =
         LNIdentity::CreateUniqueId({DateFormat::ForCulture(DateFormat::Now(), engine::Culture::Device()),
                                     ModuleName(), ModuleVersion(), BoolText(success), seconds});
-    Analytics::LNAnalytics::NewDesignEvent(
-        Analytics::LNAnalytics::CreateEventId({EVENT_INITIALISATION_COMPLETE, ModuleName(), uniqueId}),
-        {{EVENT_PARAM_VERSION, ModuleVersion()},
-         {EVENT_PARAM_SUCCESS, success},
-         {EVENT_PARAM_INIT_TIME, _totalInitTime}},
-        0.0f);
+    ModuleServices().NewDesignEvent({EVENT_INITIALISATION_COMPLETE, ModuleName(), uniqueId},
+                                    {{EVENT_PARAM_VERSION, ModuleVersion()},
+                                     {EVENT_PARAM_SUCCESS, success},
+                                     {EVENT_PARAM_INIT_TIME, _totalInitTime}},
+                                    0.0f);
 }
 
 template <class T, class N>

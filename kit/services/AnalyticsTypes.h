@@ -4,9 +4,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+
+#include "kit/core/ILNModuleServices.h"
 
 namespace Lumeno::Analytics {
 
@@ -36,9 +35,8 @@ enum class AdType {
     MREC = 9,
 };
 
-using FieldValue = std::variant<std::string, bool, int, float, double>;
-// Custom fields of a design event, in the order they were given.
-using CustomFields = std::vector<std::pair<std::string, FieldValue>>;
+using FieldValue = Core::EventFieldValue;
+using CustomFields = Core::EventFields;
 
 struct ProgressionEventArgs {
     ProgressionStatus status = ProgressionStatus::Start;

@@ -77,7 +77,7 @@ double LNRemoteConfig::GetDoubleValue(std::string_view key) {
     ReplaceAll(text, DOUBLE_FILLER, "");
     if (text.find(invariant.decimalSeparator) == std::string::npos)
         std::ranges::replace(text, invariant.groupSeparator, invariant.decimalSeparator);
-    if (auto number = invariant.ParseDouble(text)) return *number;
+    if (auto number = Core::ParseNumber(text, invariant)) return *number;
     ReportFailure(key, "a double", text);
     return NUMBER_FAILURE;
 }
@@ -97,7 +97,7 @@ float LNRemoteConfig::GetFloat(std::string_view key) {
             c = invariant.groupSeparator;
         }
     }
-    if (auto number = invariant.ParseDouble(text)) return static_cast<float>(*number);
+    if (auto number = Core::ParseNumber(text, invariant)) return static_cast<float>(*number);
     ReportFailure(key, "a float", text);
     return NUMBER_FAILURE;
 }

@@ -8,14 +8,27 @@
 namespace Lumeno::RemoteConfig {
 
 namespace {
-nlohmann::json NewCache() {
-    return {{std::string(RemoteConfigCache::ROOT_KEY), nlohmann::json::object()}};
+using Core::JsonNode;
+using Core::JsonText;
+
+JsonNode NewCache() {
+    return {{std::string(RemoteConfigCache::ROOT_KEY), JsonNode::object()}};
 }
 
-void Write(const nlohmann::json& json) {
-    if (!Core::WriteTextFile(RemoteConfigCache::Path(), json.dump()))
-        engine::Log::Error("[Lumeno] " + RemoteConfigCache::Path().string() +
-                           ": the cache cannot be written");
+void ReportError(const std::string& what) {
+    engine::Log::Error("[Lumeno] " + RemoteConfigCache::Path().string() + ": " + what);
+}
+
+void Write(const JsonNode& json) {
+    if (!Core::WriteTextFile(RemoteConfigCache::Path(), JsonText::Write(json)))
+        ReportError("the cache cannot be written");
+}
+
+// False, with an error log, when the tree cannot be written as it is.
+bool Writable(const JsonNode& json, std::string_view what) {
+    const auto problem = JsonText::Problem(json);
+    if (problem) ReportError(std::string(what) + " is refused: " + *problem);
+    return !problem;
 }
 }  // namespace
 
@@ -28,24 +41,30 @@ void RemoteConfigCache::Initialize() {
     if (!std::filesystem::exists(Path(), ignored)) Write(NewCache());
 }
 
-nlohmann::json RemoteConfigCache::GetRoot() {
+JsonNode RemoteConfigCache::GetRoot() {
     Initialize();
-    const auto text = Core::ReadTextFile(Path());
-    auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (root.is_object()) return root;
-    engine::Log::Error("[Lumeno] " + Path().string() +
-                       ": the cache is not a JSON object; it is started again");
+    std::string error =
+        "it cannot be read, or is larger than " + std::to_string(Core::MAX_KIT_FILE_BYTES) + " bytes";
+    std::optional<JsonNode> root;
+    if (const auto text = Core::ReadTextFile(Path())) root = JsonText::Parse(*text, error);
+    if (root && root->is_object()) return *root;
+    if (root) error = "it is not a JSON object";
+    ReportError("the cache is started again: " + error);
     return NewCache();
 }
 
-void RemoteConfigCache::AddNode(const nlohmann::json& node, std::string_view key) {
+void RemoteConfigCache::AddNode(const JsonNode& node, std::string_view key) {
+    Initialize();
     if (node.is_null()) return;
+    if (!JsonText::IsUtf8(key)) return ReportError("a node is refused: its key is not valid UTF-8");
+    if (!Writable(node, "the node '" + std::string(key) + "'")) return;
     auto root = GetRoot();
     root[std::string(key)] = node;
     Write(root);
 }
 
 void RemoteConfigCache::RemoveNode(std::string_view key) {
+    Initialize();
     if (key.empty()) return;
     auto root = GetRoot();
     root.erase(std::string(key));
@@ -53,12 +72,13 @@ void RemoteConfigCache::RemoveNode(std::string_view key) {
 }
 
 bool RemoteConfigCache::IsVariableCached(std::string_view key) {
+    Initialize();
     return !key.empty() && GetRoot().contains(key);
 }
 
-void RemoteConfigCache::SaveCache(const nlohmann::json& cacheJson) {
+void RemoteConfigCache::SaveCache(const JsonNode& cacheJson) {
     Initialize();
-    Write(cacheJson);
+    if (Writable(cacheJson, "the cache")) Write(cacheJson);
 }
 
 }  // namespace Lumeno::RemoteConfig

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "kit/core/JsonText.h"
 
 namespace Lumeno::RemoteConfig {
 
@@ -17,12 +18,13 @@ public:
     // Writes a new cache file when there is none. Every operation below does so first.
     static void Initialize();
     // The parsed file; a file that cannot be read as a JSON object reads as a new one, with an error log.
-    static nlohmann::json GetRoot();
-    // Nothing happens for a null node.
-    static void AddNode(const nlohmann::json& node, std::string_view key);
+    static Core::JsonNode GetRoot();
+    // Nothing happens for a null node. A key or a text that is not UTF-8 is refused with an error log.
+    static void AddNode(const Core::JsonNode& node, std::string_view key);
     static void RemoveNode(std::string_view key);
     static bool IsVariableCached(std::string_view key);
-    static void SaveCache(const nlohmann::json& cacheJson);
+    // A tree holding a key or a text that is not UTF-8 is refused with an error log; the file stays.
+    static void SaveCache(const Core::JsonNode& cacheJson);
 };
 
 }  // namespace Lumeno::RemoteConfig

@@ -17,7 +17,8 @@ struct Overloaded : Ts... {
 
 std::string ToText(const RemoteValue& value, const engine::Culture& culture) {
     return std::visit(
-        Overloaded{[](int v) { return std::to_string(v); }, [&](double v) { return culture.FormatDouble(v); },
+        Overloaded{[](int v) { return std::to_string(v); },
+                   [&](double v) { return Core::DoubleText(v, culture); },
                    [](bool v) { return Core::BoolText(v); }, [](const std::string& v) { return v; }},
         value);
 }

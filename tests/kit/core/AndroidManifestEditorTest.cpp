@@ -50,6 +50,82 @@ TEST_F(AndroidManifestEditorTest, RefusesAPermissionThatIsThereAlready) {
     EXPECT_EQ(Saved(), kManifest);
 }
 
+struct DuplicateCase {
+    const char* name;
+    const char* manifest;
+    bool alreadyThere;
+};
+
+// The permission is looked for by its name in the android namespace, under any prefix and at any depth.
+TEST_F(AndroidManifestEditorTest, FindsAPermissionByItsNameInTheAndroidNamespaceAnywhere) {
+    const DuplicateCase cases[] = {
+        {"OtherPrefix",
+         R"(<manifest xmlns:a="http://schemas.android.com/apk/res/android"><uses-permission a:name="P"/></manifest>)",
+         true},
+        {"Nested",
+         R"(<manifest xmlns:android="http://schemas.android.com/apk/res/android"><application><uses-permission android:name="P"/></application></manifest>)",
+         true},
+        {"DeclaredOnTheElement",
+         R"(<manifest><uses-permission xmlns:x="http://schemas.android.com/apk/res/android" x:name="P"/></manifest>)",
+         true},
+        {"AndroidPrefixOfAnotherNamespace",
+         R"(<manifest xmlns:android="urn:other" xmlns:a="http://schemas.android.com/apk/res/android"><uses-permission android:name="P"/></manifest>)",
+         false},
+        {"NameWithoutNamespace",
+         R"(<manifest xmlns:android="http://schemas.android.com/apk/res/android"><uses-permission name="P"/></manifest>)",
+         false},
+        {"ElementInADefaultNamespace",
+         R"(<manifest xmlns:android="http://schemas.android.com/apk/res/android"><uses-permission xmlns="urn:other" android:name="P"/></manifest>)",
+         false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Core::WriteTextFile(Manifest(), c.manifest));
+        AndroidManifestEditor editor(Manifest());
+        EXPECT_EQ(editor.AddPermission("P"), !c.alreadyThere) << c.name;
+        EXPECT_EQ(Occurrences(Saved(), "\"P\""), c.alreadyThere ? 1 : 2) << c.name;
+        // What was added is found again as a duplicate.
+        EXPECT_FALSE(AndroidManifestEditor(Manifest()).AddPermission("P")) << c.name;
+    }
+}
+
+TEST_F(AndroidManifestEditorTest, DeclaresTheAndroidNamespaceWhenTheManifestLacksIt) {
+    ASSERT_TRUE(Core::WriteTextFile(Manifest(), "<manifest/>"));
+    EXPECT_TRUE(AndroidManifestEditor(Manifest()).AddPermission("P"));
+    EXPECT_NE(Saved().find(R"(xmlns:android="http://schemas.android.com/apk/res/android")"),
+              std::string::npos);
+    EXPECT_NE(Saved().find(R"(<uses-permission android:name="P"/>)"), std::string::npos) << Saved();
+}
+
+TEST_F(AndroidManifestEditorTest, ManifestWithoutASingleRootIsNotChanged) {
+    for (const char* manifest :
+         {"<manifest/><manifest/>", "<manifest/>text", "<manifest/><?pi?>", "", "<!-- -->"}) {
+        ASSERT_TRUE(Core::WriteTextFile(Manifest(), manifest));
+        AndroidManifestEditor editor(Manifest());
+        EXPECT_FALSE(editor.AddPermission("P")) << manifest;
+        EXPECT_EQ(Saved(), manifest);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the manifest cannot be read")) << manifest;
+        log.lines.clear();
+    }
+    ASSERT_TRUE(Core::WriteTextFile(Manifest(), "<manifest/>\n<!-- generated -->\n"));
+    EXPECT_TRUE(AndroidManifestEditor(Manifest()).AddPermission("P"));
+}
+
+TEST_F(AndroidManifestEditorTest, FailedSaveLeavesTheFileAndTheDocumentAsTheyWere) {
+    ASSERT_TRUE(Core::WriteTextFile(Manifest(), kManifest));
+    AndroidManifestEditor editor(Manifest());
+    std::filesystem::path blocker = Manifest();
+    blocker += ".tmp";
+    std::filesystem::create_directory(blocker);  // the file written before the manifest is replaced
+    EXPECT_FALSE(editor.AddPermission(AndroidManifestEditor::PERMISSION_AD_ID));
+    EXPECT_EQ(Saved(), kManifest);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be saved"));
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(editor.AddPermission(AndroidManifestEditor::PERMISSION_AD_ID));
+    EXPECT_EQ(Occurrences(Saved(), "AD_ID"), 1);
+    EXPECT_FALSE(std::filesystem::exists(blocker));
+}
+
 TEST_F(AndroidManifestEditorTest, AddAllPermissionsAddsEachOnce) {
     ASSERT_TRUE(Core::WriteTextFile(Manifest(), kManifest));
     AndroidManifestEditor editor(Manifest());
@@ -75,6 +151,7 @@ TEST_F(AndroidManifestEditorTest, ManifestThatCannotBeSavedReportsFailure) {
     std::filesystem::create_directory(Manifest());  // a folder where the file was: saving fails
     EXPECT_FALSE(editor.AddPermission(AndroidManifestEditor::PERMISSION_AD_ID));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be saved"));
+    EXPECT_TRUE(std::filesystem::is_directory(Manifest()));
 }
 
 }  // namespace

@@ -43,6 +43,15 @@ TEST_F(CacheFileTest, MissingOrUnreadableFileReadsAsNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "progress.json"));
 }
 
+TEST_F(CacheFileTest, RecordHoldingATextThatIsNotUtf8IsRefusedAndTheFileStays) {
+    CacheFile<Progress> cache("progress");
+    ASSERT_TRUE(cache.Update({1, "hall"}));
+    EXPECT_FALSE(cache.Update({2, "\xE2\x82"}));  // a sequence cut short
+    EXPECT_EQ(CacheFile<Progress>("progress").Read(), (Progress{1, "hall"}));
+    EXPECT_EQ(cache.Data(), (Progress{1, "hall"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the text at /name is not valid UTF-8"));
+}
+
 TEST_F(CacheFileTest, CreateWritesAnEmptyCacheOnce) {
     CacheFile<Progress> cache("progress");
     EXPECT_TRUE(cache.Create());

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NumbersInsteadOfTexts", {200, R"({"country_code":7,"region_code":null})", ""}, {}, false},
         AnswerCase{"BodyIsNotJson", {200, "<html>rate limited</html>", ""}, {}, true},
         AnswerCase{"BodyIsAList", {200, "[1,2]", ""}, {}, true},
+        AnswerCase{"BodyNestsTooDeeply", {200, std::string(100000, '['), ""}, {}, true},
+        AnswerCase{"BodyIsNotUtf8", {200, "{\"country_code\":\"F\xFFR\"}", ""}, {}, true},
         AnswerCase{"ServerError", {503, R"({"country_code":"FR"})", ""}, {}, true},
         AnswerCase{"NoAnswer", {0, "", "timed out"}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });

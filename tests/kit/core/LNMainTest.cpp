@@ -7,6 +7,7 @@
 #include "kit/core/DateFormat.h"
 #include "kit/core/LNMain.h"
 #include "kit/core/LumenoSDK.h"
+#include "kit/services/LNRemoteConfig.h"
 #include "kit/services/LNRemoteConfigManager.h"
 #include "platform/storage/Prefs.h"
 #include "tests/kit/support/KitTestSupport.h"

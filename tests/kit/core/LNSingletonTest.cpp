@@ -2,6 +2,7 @@
 
 #include "kit/core/LNMain.h"
 #include "kit/core/LNSingleton.h"
+#include "kit/services/LNRemoteConfig.h"
 #include "kit/services/LNRemoteConfigManager.h"
 #include "tests/kit/core/TestModules.h"
 #include "tests/kit/support/KitTestSupport.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
 
 #include "kit/core/LNDebugSettings.h"
@@ -44,6 +46,29 @@ TEST_F(SettingsTest, MissingAssetReadsAsDefaultsWithOneError) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Lumeno/Debug/LNDebugSettings"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Lumeno/LNMainSettings"));
+}
+
+TEST_F(SettingsTest, FieldOfTheWrongTypeReadsAsDefaultsWithAnErrorNamingFileAndField) {
+    UseContent(KitFixtures() / "Variants" / "BadFields");
+    EXPECT_TRUE(LNDebugSettings::settings().logEnabled);
+    EXPECT_EQ(LNMainSettings::settings().GameName, "");
+    EXPECT_TRUE(RemoteConfig::LNRemoteConfigSettings::settings().CustomDefaultValues.empty());
+    const struct {
+        const char* file;
+        const char* field;
+    } errors[] = {{"LNDebugSettings.json", "logEnabled"},
+                  {"LNMainSettings.json", "GameName"},
+                  {"LNRemoteConfigSettings.json", "value"}};
+    for (const auto& e : errors) {
+        EXPECT_TRUE(std::ranges::any_of(log.lines,
+                                        [&](const engine::LogLine& line) {
+                                            return line.level == engine::LogLevel::Error &&
+                                                   line.text.find(e.file) != std::string::npos &&
+                                                   line.text.find(e.field) != std::string::npos;
+                                        }))
+            << e.file << " " << e.field;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
 }
 
 TEST_F(SettingsTest, TwoThreadsGetTheSameAsset) {

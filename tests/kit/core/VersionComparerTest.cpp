@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, CompareVersions,
                                            VersionCase{"3", "2.9.9", VersionOrder::FirstIsGreater, false},
                                            VersionCase{"1.2.x", "1.2.3", VersionOrder::Equal, true},
                                            VersionCase{"1.3.x", "1.2.3", VersionOrder::FirstIsGreater, false},
-                                           VersionCase{"1..2", "1.0.2", VersionOrder::Equal, true}));
+                                           VersionCase{"1..2", "1.0.2", VersionOrder::Equal, true},
+                                           VersionCase{"1.99999999999", "1.2", VersionOrder::Equal, true},
+                                           VersionCase{"1.+-2", "1.2", VersionOrder::Equal, true},
+                                           VersionCase{"", "1.2", VersionOrder::Equal, true}));
 
 }  // namespace
 }  // namespace Lumeno::Testing
