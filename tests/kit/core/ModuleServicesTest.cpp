@@ -53,9 +53,12 @@ protected:
     }
 
     void CreateRootAndManager() {
-        ModuleBatch batch(*world);
-        batch.Add<LNMain>();
-        batch.Add<TestManager<0>>();
+        engine::testing::SceneBuilder()
+            .Object(1, "LNMain")
+            .With("LNMain")
+            .Object(2, TestManager<0>::Name())
+            .With(TestManager<0>::Name())
+            .Instantiate(*world, "modules");
     }
 
 private:
