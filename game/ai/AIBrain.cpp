@@ -29,7 +29,6 @@ bool AIBrain::Init() {
     MoverAI& mover = *_moverAI.Get();
     FindEnemyAIState& finder = *_findEnemyAIState.Get();
 
-    _states.assign(states.begin(), states.end());
     _stateByType.clear();
     for (AIStateBase* state : states) {
         state->Init(*this, clipPlayer);

@@ -84,7 +84,6 @@ private:
     std::string _startState;
 
     engine::Handle<AIStateBase> _activeState;
-    std::vector<engine::Handle<AIStateBase>> _states;
     std::unordered_map<std::type_index, engine::Handle<AIStateBase>> _stateByType;
 };
 

@@ -34,10 +34,10 @@ void FindEnemyAIState::Deactivate() {
 }
 
 void FindEnemyAIState::TargetFinded(TagAIHolder* holder) {
-    if (!Activated() || _target || !holder) return;
+    if (!Activated() || _target || !holder || !holder->TagAI()) return;
     bool hunted = std::any_of(_tags.begin(), _tags.end(),
                               [&](const auto& tag) { return tag.get() == holder->TagAI(); });
-    if (!hunted || !holder->TagAI()) return;
+    if (!hunted) return;
     _target = &holder->gameObject();
     onFinded.Raise(&holder->gameObject());
 }
