@@ -1,5 +1,6 @@
 #include "game/flow/Game.h"
 
+#include "game/ai/Enemy.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
@@ -109,6 +110,9 @@ void Game::InitComponents() {
         character->Init(_joystick, em::ObjectOf(start));
         character->onDie.Subscribe(this, &Game::FinishBad);
     }
+
+    // An enemy whose content is bad logs it and stays out; the level goes on.
+    for (AI::Enemy* enemy : engine.FindObjectsOfType<AI::Enemy>()) enemy->Init();
 
     for (FinishLevel* exit : engine.FindObjectsOfType<FinishLevel>()) {
         exit->Init(_curtain);
