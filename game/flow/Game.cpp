@@ -7,7 +7,13 @@
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
+#include "game/ui/AnimatedUI.h"
 #include "game/ui/LevelMarkers.h"
+#include "game/ui/MessageUI.h"
+#include "game/ui/NoteUI.h"
+#include "game/world/InteractItemBase.h"
+#include "game/world/Key.h"
+#include "game/world/Note.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -46,7 +52,9 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = Engine::Current().ActiveSceneName();
@@ -104,10 +112,27 @@ void Game::InitComponents() {
     auto* start = engine.FindObjectOfType<StartLevel>();
     _loseUI = engine.FindObjectOfType<LoseUI>(true);
     _joystick = engine.FindObjectOfType<engine::FloatingJoystick>(true);
+    engine::Handle<MessageUI> messageUI(engine.FindObjectOfType<MessageUI>(true));
+    engine::Handle<AnimatedUI> cutsceneUI(engine.FindObjectOfType<AnimatedUI>(true));
+
+    if (auto* overlay = cutsceneUI.Get()) overlay->Init();
+    engine::Handle<KeyUI> keyUI(engine.FindObjectOfType<KeyUI>(true));
+    if (auto* notePopup = engine.FindObjectOfType<NoteUI>(true)) notePopup->Init();
+    for (Key* key : engine.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
+    for (Note* note : engine.FindObjectsOfType<Note>(true)) note->Init();
 
     if (auto* character = engine.FindObjectOfType<Character>(true)) {
-        character->Init(_joystick, em::ObjectOf(start));
+        character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
+    }
+
+    // Active notes are interactables too, so they are initialised a second time here.
+    for (InteractItemBase* item : engine.FindObjectsOfType<InteractItemBase>(true)) {
+        if (item->gameObject().activeInHierarchy()) {
+            item->Init();
+        } else {
+            item->InitWhenEnabled();
+        }
     }
 
     for (FinishLevel* exit : engine.FindObjectsOfType<FinishLevel>()) {
@@ -116,10 +141,18 @@ void Game::InitComponents() {
     }
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -157,7 +190,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -187,7 +222,9 @@ void Game::LoadRandomLevel() {
     Engine::Current().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { Engine::Current().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    Engine::Current().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -195,11 +232,17 @@ void Game::NextLevel() {
     Engine::Current().LoadScene(SCENE_LOBBY);
 }
 
-void Game::ReloadLevel() { ReloadScene(); }
+void Game::ReloadLevel() {
+    ReloadScene();
+}
 
-void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
+void Game::ReloadScene() {
+    Engine::Current().LoadScene(Engine::Current().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -207,9 +250,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);
