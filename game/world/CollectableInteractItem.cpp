@@ -3,6 +3,7 @@
 #include "game/flow/ExtensionMethods.h"
 #include "game/player/CharacterInventory.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void CollectableInteractItem::Equip(ITaskReceiver& taskReceiver, CharacterInvent
 }
 
 void CollectableInteractItem::TakeItem() {
+    engine::Log::Info("Picked up '" + gameObject().name() + "'" +
+                      (_itemType ? " (" + _itemType->name() + ")" : ""));
     if (auto* inventory = _inventory.Get()) inventory->AddItem(_itemType);
     ExtensionMethods::Deactivate(_itemGO);
 }

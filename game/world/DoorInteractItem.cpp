@@ -30,6 +30,7 @@ void DoorInteractItem::StartOpenDoor(ITaskReceiver& taskReceiver) {
 }
 
 void DoorInteractItem::OpenDoor() {
+    engine::Log::Info("Door '" + gameObject().name() + "' opens");
     StartRoutine(OpenDoorCO());
 }
 

@@ -38,6 +38,7 @@ void Note::Show() {
 }
 
 void Note::Close() {
+    engine::Log::Info("Note '" + gameObject().name() + "' read and closed");
     if (auto* effect = _effect.Get()) {
         ExtensionMethods::Activate(effect);
         effect->transform().SetParent(nullptr);
