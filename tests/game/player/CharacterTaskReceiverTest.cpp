@@ -102,6 +102,17 @@ TEST_F(CharacterTaskReceiverTest, AWalkToAPointStartedWithinTheStopDistanceCalls
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(CharacterTaskReceiverTest, AWalkToAPointSteersAlongACurveAndCallsBackOnceOnArrival) {
+    int calls = 0;
+    receiver->MoveToPosition({2, 0, 3}, 2.0f, Count(calls));
+    Run(0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_GT(Position().z, 0.5f) << "it sets off along its own forward direction";
+    Run(4.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LE((Flat(Position()) - Vec3{2, 0, 3}).Magnitude(), 0.15f);
+}
+
 TEST_F(CharacterTaskReceiverTest, ATurnFacesTheTargetAndCallsBackAfterPointTwoSeconds) {
     engine::GameObject& side = Mark({5, 0, 0});
     int calls = 0;
