@@ -52,9 +52,7 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() {
-    Init();
-}
+void Game::Awake() { Init(); }
 
 void Game::Init() {
     const std::string& scene = Engine::Current().ActiveSceneName();
@@ -141,18 +139,10 @@ void Game::InitComponents() {
     }
 }
 
-void Game::FinishGood() {
-    StartRoutine(GoodFinishCoroutine());
-}
-void Game::FinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
-void Game::DebugFinishGood() {
-    StartRoutine(ForceGoodFinishCoroutine());
-}
-void Game::DebugFinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
+void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
+void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
+void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -190,9 +180,7 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() {
-    StartRoutine(ReloadCO());
-}
+void Game::StartReload() { StartRoutine(ReloadCO()); }
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -222,9 +210,7 @@ void Game::LoadRandomLevel() {
     Engine::Current().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() {
-    Engine::Current().LoadScene(SCENE_LOBBY);
-}
+void Game::GoToLobbi() { Engine::Current().LoadScene(SCENE_LOBBY); }
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -232,17 +218,11 @@ void Game::NextLevel() {
     Engine::Current().LoadScene(SCENE_LOBBY);
 }
 
-void Game::ReloadLevel() {
-    ReloadScene();
-}
+void Game::ReloadLevel() { ReloadScene(); }
 
-void Game::ReloadScene() {
-    Engine::Current().LoadScene(Engine::Current().ActiveSceneName());
-}
+void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
 
-int Game::GetTimeLevel() const {
-    return static_cast<int>(engine::Time::time() - _levelStartTime);
-}
+int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -250,13 +230,9 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
-}
+void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
 
-void Game::SetCreative() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
-}
+void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

@@ -1,6 +1,7 @@
+#include "game/flow/Game.h"
+
 #include <algorithm>
 
-#include "game/flow/Game.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/Character.h"
@@ -20,9 +21,7 @@ using engine::Prefs;
 
 class LevelFlowTest : public testing::LevelFlowFixture {
 protected:
-    int Loads(const std::string& scene) const {
-        return static_cast<int>(std::count(scenes.begin(), scenes.end(), scene));
-    }
+    int Loads(const std::string& scene) const { return static_cast<int>(std::count(scenes.begin(), scenes.end(), scene)); }
     bool Shown(engine::Component* marker) const { return marker && marker->gameObject().activeInHierarchy(); }
 };
 
@@ -32,7 +31,9 @@ TEST_F(LevelFlowTest, TheRecordedWalkthroughPlaysTheThreeLevelsThroughTheirRoads
     ASSERT_TRUE(RunUntilScene("Level 1", 4.2f));
     EXPECT_GE(engine::Time::time(), 4.0f);
     ASSERT_TRUE(RunUntilScene("Level 2", 12.0f));
+    EXPECT_EQ(Find<Game>()->LevelNumber(), 2);
     ASSERT_TRUE(RunUntilScene("Level 3", 22.0f));
+    EXPECT_EQ(Find<Game>()->LevelNumber(), 3);
     EXPECT_TRUE(Find<Character>()->CharacterInventory()->CheckHasItem(ItemType::LoadAsset("Lantern")))
         << "the lantern of level 2 is owned in level 3";
     ASSERT_TRUE(RunUntilScene("Lobby", 12.0f));
