@@ -8,7 +8,13 @@
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
+#include "game/ui/AnimatedUI.h"
 #include "game/ui/LevelMarkers.h"
+#include "game/ui/MessageUI.h"
+#include "game/ui/NoteUI.h"
+#include "game/world/InteractItemBase.h"
+#include "game/world/Key.h"
+#include "game/world/Note.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -105,10 +111,27 @@ void Game::InitComponents() {
     auto* start = engine.FindObjectOfType<StartLevel>();
     _loseUI = engine.FindObjectOfType<LoseUI>(true);
     _joystick = engine.FindObjectOfType<engine::FloatingJoystick>(true);
+    engine::Handle<MessageUI> messageUI(engine.FindObjectOfType<MessageUI>(true));
+    engine::Handle<AnimatedUI> cutsceneUI(engine.FindObjectOfType<AnimatedUI>(true));
+
+    if (auto* overlay = cutsceneUI.Get()) overlay->Init();
+    engine::Handle<KeyUI> keyUI(engine.FindObjectOfType<KeyUI>(true));
+    if (auto* notePopup = engine.FindObjectOfType<NoteUI>(true)) notePopup->Init();
+    for (Key* key : engine.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
+    for (Note* note : engine.FindObjectsOfType<Note>(true)) note->Init();
 
     if (auto* character = engine.FindObjectOfType<Character>(true)) {
-        character->Init(_joystick, em::ObjectOf(start));
+        character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
+    }
+
+    // Active notes are interactables too, so they are initialised a second time here.
+    for (InteractItemBase* item : engine.FindObjectsOfType<InteractItemBase>(true)) {
+        if (item->gameObject().activeInHierarchy()) {
+            item->Init();
+        } else {
+            item->InitWhenEnabled();
+        }
     }
 
     // An enemy whose content is bad logs it and stays out; the level goes on.

@@ -2,9 +2,15 @@
 
 #include "game/flow/ExtensionMethods.h"
 #include "game/player/CharacterClipPlayer.h"
+#include "game/player/CharacterForcedMove.h"
 #include "game/player/CharacterInteract.h"
+#include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
+#include "game/player/CharacterTaskReceiver.h"
 #include "game/player/Health.h"
+#include "game/player/Jump.h"
+#include "game/ui/AnimatedUI.h"
+#include "game/ui/MessageUI.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 
@@ -19,7 +25,9 @@ void Character::DeclareFields(engine::Fields<Character>& f) {
     f("_UI", &Character::_UI);
 }
 
-void Character::Init(engine::Handle<engine::FloatingJoystick> joystick, engine::Handle<engine::GameObject> startPos) {
+void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
+                     engine::Handle<engine::GameObject> startPos, engine::Handle<MessageUI> messageUI,
+                     engine::Handle<AnimatedUI> cutsceneUI) {
     _startPos = startPos;
     engine::GameObject& root = gameObject();
     auto* interact = root.GetComponentInChildren<CharacterInteract>(true);
@@ -29,13 +37,26 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick, engine::
     _clipPlayer = root.GetComponent<CharacterClipPlayer>();
     if (auto* clips = _clipPlayer.Get()) clips->Init();
 
+    engine::Handle<CharacterForcedMove> forcedMove(root.GetComponent<CharacterForcedMove>());
+    if (auto* forced = forcedMove.Get()) forced->Init(_clipPlayer, _body);
+
+    _inventory = root.GetComponent<game::CharacterInventory>();
+    if (auto* inventory = _inventory.Get()) inventory->LoadData();
+
+    engine::Handle<game::Jump> jump(root.GetComponentInChildren<game::Jump>(true));
+    if (auto* j = jump.Get()) j->Init(bodyClips);
+
     _health = root.GetComponentInChildren<game::Health>(true);
     if (auto* health = _health.Get()) health->Init(bodyClips);
 
     _move = root.GetComponent<game::CharacterMove>();
     if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer);
 
-    if (interact) interact->Init(*this);
+    _taskReceiver = root.GetComponentInChildren<game::CharacterTaskReceiver>(true);
+    if (auto* receiver = _taskReceiver.Get())
+        receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
+
+    if (interact) interact->Init(*this, _taskReceiver, messageUI);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {
@@ -45,6 +66,8 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick, engine::
 }
 
 game::CharacterMove* Character::CharacterMove() const { return _move.Get(); }
+game::CharacterInventory* Character::CharacterInventory() const { return _inventory.Get(); }
+game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const { return _taskReceiver.Get(); }
 
 void Character::Die() {
     if (auto* clips = _clipPlayer.Get()) clips->SetDie();

@@ -12,9 +12,13 @@
 
 namespace game {
 
+class AnimatedUI;
 class CharacterClipPlayer;
+class CharacterInventory;
 class CharacterMove;
+class CharacterTaskReceiver;
 class Health;
+class MessageUI;
 
 class Character final : public engine::Component {
 public:
@@ -25,7 +29,8 @@ public:
 
     // Finds the parts in the character's hierarchy and wires them; then stands
     // the character at the start position (keeping its rotation).
-    void Init(engine::Handle<engine::FloatingJoystick> joystick, engine::Handle<engine::GameObject> startPos);
+    void Init(engine::Handle<engine::FloatingJoystick> joystick, engine::Handle<engine::GameObject> startPos,
+              engine::Handle<MessageUI> messageUI = {}, engine::Handle<AnimatedUI> cutsceneUI = {});
 
     void Die();
     // A deadly touch: an empty health, and the pushed-down death unless the shield saved the character.
@@ -37,6 +42,8 @@ public:
     void ResetState();
 
     game::CharacterMove* CharacterMove() const;
+    game::CharacterInventory* CharacterInventory() const;
+    game::CharacterTaskReceiver* CharacterTaskReceiver() const;
 
 private:
     bool _debug = false;
@@ -46,6 +53,8 @@ private:
     engine::Handle<game::CharacterMove> _move;
     engine::Handle<game::Health> _health;
     engine::Handle<CharacterClipPlayer> _clipPlayer;
+    engine::Handle<game::CharacterInventory> _inventory;
+    engine::Handle<game::CharacterTaskReceiver> _taskReceiver;
     engine::Handle<engine::Rigidbody> _body;
 };
 

@@ -1,0 +1,55 @@
+#include "game/world/DoorInteractItem.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/motion/Tweens.h"
+
+namespace game {
+
+namespace {
+// The opening routine lasts this share of the swing.
+constexpr float kOpenWaitShare = 0.7f;
+}  // namespace
+
+void DoorInteractItem::DeclareFields(engine::Fields<DoorInteractItem>& f) {
+    f.Inherit<InteractItemBase>();
+    f("_doors", &DoorInteractItem::_doors);
+    f("_openRotates", &DoorInteractItem::_openRotates);
+    f("_colliders", &DoorInteractItem::_colliders);
+    f("_durationOpen", &DoorInteractItem::_durationOpen).Min(0).Unit("s");
+}
+
+void DoorInteractItem::Init() {
+    InteractItemBase::Init();
+    if (auto* pipeline = Pipeline()) pipeline->onActionBegin.Subscribe(this, &DoorInteractItem::OpenDoor);
+}
+
+void DoorInteractItem::StartOpenDoor(ITaskReceiver& taskReceiver) {
+    DisableTrigger();
+    ActivatePipeline(taskReceiver);
+}
+
+void DoorInteractItem::OpenDoor() {
+    engine::Log::Info("Door '" + gameObject().name() + "' opens");
+    StartRoutine(OpenDoorCO());
+}
+
+engine::Routine DoorInteractItem::OpenDoorCO() {
+    for (const auto& blocker : _colliders)
+        if (auto* collider = blocker.Get()) collider->SetEnabled(false);
+    if (_openRotates.size() < _doors.size())
+        engine::Log::Error("Door '" + gameObject().name() +
+                           "' has fewer open angles than leaves; the rest stay shut");
+    for (std::size_t i = 0; i < _doors.size() && i < _openRotates.size(); ++i)
+        if (auto* leaf = _doors[i].Get())
+            engine::Tweens::LocalRotate(leaf->transform(), _openRotates[i], _durationOpen);
+    co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
+}
+
+REGISTER_COMPONENT(SimpleDoor);
+REGISTER_COMPONENT(Closet);
+REGISTER_COMPONENT(CardDoor);
+REGISTER_COMPONENT(KeyDoor);
+REGISTER_COMPONENT(DoorInteractItem);
+
+}  // namespace game
