@@ -1,7 +1,5 @@
 #include "platform/engine/SceneFile.h"
 
-#include <map>
-#include <mutex>
 #include <set>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -12,12 +10,14 @@ namespace engine {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name", "active",   "parent",    "position", "rotation",
-                                                        "scale", "tag",  "layer",    "components", "template", "overrides"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",       "active",   "parent",
+                                                        "position", "rotation",   "scale",    "tag",
+                                                        "layer",    "components", "template", "overrides"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "enabled", "fields"};
 
 std::string Describe(const Json& object, size_t index) {
-    std::string name = object.contains("name") && object["name"].is_string() ? object["name"].get<std::string>()
+    std::string name = object.contains("name") && object["name"].is_string()
+                           ? object["name"].get<std::string>()
                        : object.contains("template") && object["template"].is_string()
                            ? object["template"].get<std::string>()
                            : "#" + std::to_string(index);
@@ -135,7 +135,7 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
         ReadContext ctx{_file, Describe(o, i), "", "", nullptr};
         GameObject* object;
         if (o.contains("template")) {
-            const SceneFile& t = Cached(o["template"].get<std::string>());
+            const SceneFile& t = Cached(engine, o["template"].get<std::string>());
             auto roots = t.Build(engine, nullptr, batch);
             if (roots.size() != 1) ctx.Fail("a template must have exactly one root object");
             object = roots.front();
@@ -157,8 +157,11 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
                 if (c.contains("enabled") && !c["enabled"].get<bool>()) component.SetEnabled(false);
                 batch.components.push_back(&component);
                 if (c.contains("fields"))
-                    batch.pending.push_back({&component, reg->fields, &c["fields"],
-                                             {_file, ctx.object, reg->type->name, "", ids.get()}, ids});
+                    batch.pending.push_back({&component,
+                                             reg->fields,
+                                             &c["fields"],
+                                             {_file, ctx.object, reg->type->name, "", ids.get()},
+                                             ids});
             }
         }
         if (o.contains("overrides")) {
@@ -170,7 +173,8 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
                     if (c->TypeName() == type) target = c.get();
                 if (!target) ctx.Fail("the template's root has no " + type);
                 const RegisteredComponent* reg = ComponentRegistry::Find(type);
-                batch.pending.push_back({target, reg->fields, &values, {_file, ctx.object, type, "", ids.get()}, ids});
+                batch.pending.push_back(
+                    {target, reg->fields, &values, {_file, ctx.object, type, "", ids.get()}, ids});
             }
         }
         if (o.contains("id")) (*ids)[o["id"].get<long long>()] = object->id();
@@ -218,13 +222,10 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
     return roots;
 }
 
-const SceneFile& SceneFile::Cached(const std::string& prefabPath) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<SceneFile>, std::less<>> cache;
-    std::lock_guard lock(mutex);
-    auto it = cache.find(prefabPath);
-    if (it == cache.end()) it = cache.emplace(prefabPath, Load(PrefabPath(prefabPath))).first;
-    return *it->second;
+const SceneFile& SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
+    const std::filesystem::path file = PrefabPath(prefabPath);
+    return *engine.LoadedContent().Get<const SceneFile>(
+        file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {
@@ -234,9 +235,10 @@ GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, T
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
                                          const std::function<void(GameObject& root)>& place) {
     if (prefab.empty()) throw ContentError("Instantiate: the template reference is empty");
-    const SceneFile& file = Cached(prefab.path);
+    const SceneFile& file = Cached(engine, prefab.path);
     auto roots = file.Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
-        if (built.size() != 1) throw ContentError(file._file + ": a template must have exactly one root object");
+        if (built.size() != 1)
+            throw ContentError(file._file + ": a template must have exactly one root object");
         if (place) place(*built.front());
     });
     return *roots.front();

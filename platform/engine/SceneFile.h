@@ -33,7 +33,7 @@ public:
     // and none has awoken; a file that fails before that point never reaches it.
     using BeforeWake = std::function<void(const std::vector<GameObject*>& roots)>;
     std::vector<GameObject*> Instantiate(Engine& engine, Transform* parent, const BeforeWake& beforeWake) const;
-    // Templates are loaded once per path and kept.
+    // Templates are loaded once per file and kept by the engine.
     static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent);
     // The same, with `place` posing the root before anything wakes.
     static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
@@ -59,7 +59,7 @@ private:
 
     static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
-    static const SceneFile& Cached(const std::string& prefabPath);
+    static const SceneFile& Cached(Engine& engine, const std::string& prefabPath);
     void Check(int depth) const;
 
     std::string _file;

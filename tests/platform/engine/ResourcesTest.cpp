@@ -21,10 +21,9 @@ struct LightSettings {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Resources::ClearCache(); }
-    void TearDown() override { Resources::ClearCache(); }
     testing::LogCatcher log;
     testing::FixtureContent content;
+    Engine engine;
 };
 
 TEST_F(ResourcesTest, ASettingsAssetLoadsOnceWithItsFieldsAndItsDefaults) {
