@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/engine/Fields.h"
@@ -30,14 +29,17 @@ std::string Content::ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
+Json Content::ParseJson(const std::string& text, const std::string& fileLabel) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        throw ContentError(fileLabel + ": not valid JSON: " + e.what());
+    }
+}
+
 std::vector<std::string> Content::LoadBuildList() {
     auto file = Path("Build.json");
-    Json j;
-    try {
-        j = Json::parse(ReadText(file));
-    } catch (const Json::exception& e) {
-        throw ContentError(file.string() + ": " + e.what());
-    }
+    Json j = ParseJson(ReadText(file), file.string());
     if (!j.contains("scenes") || !j["scenes"].is_array()) throw ContentError(file.string() + ": field 'scenes': expected a list");
     std::vector<std::string> scenes;
     for (auto& s : j["scenes"]) {

@@ -30,7 +30,8 @@ GameObject* ReadContext::ResolveObject(const Json& value) const {
     return Engine::Current().LookupObject(it->second);
 }
 
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context) {
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context,
+                std::string_view unknown) {
     if (values.is_null()) return;
     if (!values.is_object()) context.Fail("expected an object of fields");
     const std::string prefix = context.field.empty() ? "" : context.field + ".";
@@ -39,7 +40,7 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& 
         const FieldInfo* info = nullptr;
         for (auto& f : fields)
             if (f.name == key) info = &f;
-        if (!info) context.Fail("unknown field");
+        if (!info) context.Fail(unknown);
         info->read(object, value, context);
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -65,10 +66,11 @@ struct EnumNames;
 template <class E>
 concept HasEnumNames = requires { EnumNames<E>::values; };
 
-// Asset types (clips, sounds, curves...) provide `static std::shared_ptr<const A> LoadAsset(std::string_view)`.
+// Asset types (clips, sounds, materials...) provide `static std::shared_ptr<const A> LoadAsset(std::string_view)`,
+// or a shared_ptr<A> for assets that may be changed where they are used.
 template <class A>
 concept LoadableAsset = requires(std::string_view name) {
-    { A::LoadAsset(name) } -> std::convertible_to<std::shared_ptr<const A>>;
+    { std::remove_const_t<A>::LoadAsset(name) } -> std::convertible_to<std::shared_ptr<A>>;
 };
 
 template <class T, class Enable = void>
@@ -98,8 +100,9 @@ struct FieldInfo {
     }
 };
 
-// Reads every key of `values` into `object`; an unknown key fails.
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context);
+// Reads every key of `values` into `object`; an unknown key fails with `unknown` as the reason.
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context,
+                std::string_view unknown = "unknown field");
 
 template <class T>
 class Fields {
@@ -193,6 +196,20 @@ struct FieldReader<std::string> {
     }
 };
 
+// Null, or a value of T.
+template <class T>
+struct FieldReader<std::optional<T>> {
+    static void Read(const Json& j, std::optional<T>& out, const ReadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        FieldReader<T>::Read(j, value, ctx);
+        out = std::move(value);
+    }
+};
+
 template <>
 struct FieldReader<Json> {
     static void Read(const Json& j, Json& out, const ReadContext&) { out = j; }
@@ -265,6 +282,20 @@ struct FieldReader<std::vector<T>> {
     }
 };
 
+// An object of named values: {"_Fade": 5, "_Cutoff": 0.5}.
+template <class T>
+struct FieldReader<std::map<std::string, T>> {
+    static void Read(const Json& j, std::map<std::string, T>& out, const ReadContext& ctx) {
+        if (!j.is_object()) ctx.Fail("expected an object of named values");
+        out.clear();
+        ReadContext item = ctx;
+        for (auto& [name, value] : j.items()) {
+            item.field = ctx.field + "." + name;
+            FieldReader<T>::Read(value, out[name], item);
+        }
+    }
+};
+
 template <>
 struct FieldReader<Handle<GameObject>> {
     static void Read(const Json& j, Handle<GameObject>& out, const ReadContext& ctx) {
@@ -297,14 +328,14 @@ struct FieldReader<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Compon
 };
 
 template <class A>
-struct FieldReader<std::shared_ptr<const A>, std::enable_if_t<LoadableAsset<A>>> {
-    static void Read(const Json& j, std::shared_ptr<const A>& out, const ReadContext& ctx) {
+struct FieldReader<std::shared_ptr<A>, std::enable_if_t<LoadableAsset<A>>> {
+    static void Read(const Json& j, std::shared_ptr<A>& out, const ReadContext& ctx) {
         if (j.is_null()) {
             out = nullptr;
             return;
         }
         if (!j.is_string()) ctx.Fail("expected an asset name");
-        out = A::LoadAsset(j.get<std::string>());
+        out = std::remove_const_t<A>::LoadAsset(j.get<std::string>());
         if (!out) ctx.Fail("no asset named '" + j.get<std::string>() + "'");
     }
 };

@@ -22,12 +22,7 @@ void InputRecording::Load(const std::filesystem::path& file) { LoadFromText(Cont
 
 void InputRecording::LoadFromText(const std::string& text, std::string label) {
     _label = std::move(label);
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ContentError(_label + ": not valid JSON: " + e.what());
-    }
+    Json root = Content::ParseJson(text, _label);
     if (!root.is_object() || !root.contains("events") || !root["events"].is_array())
         throw ContentError(_label + ": expected an object with a list 'events'");
     std::vector<Event> events;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/ObjectRecord.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     static std::filesystem::path ScenePath(std::string_view sceneName);
     static std::filesystem::path PrefabPath(std::string_view prefabPath);
 
-    // Parses and checks the structure, component types, ids, parents and templates.
+    // Reads every object's keys and checks their relations: unique ids, known parents, templates.
     static std::unique_ptr<SceneFile> Load(const std::filesystem::path& file);
     static std::unique_ptr<SceneFile> Parse(const std::string& text, std::string fileLabel);
 
@@ -57,13 +58,19 @@ private:
         std::vector<Pending> pending;
     };
 
+    struct Object {
+        std::string label;  // how messages name it
+        ObjectRecord keys;
+    };
+
     static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
     static const SceneFile& Cached(Engine& engine, const std::string& prefabPath);
     void Check(int depth) const;
+    ReadContext Where(const Object& object, std::string field = "", std::string component = "") const;
 
     std::string _file;
-    Json _objects;
+    std::vector<Object> _objects;
 };
 
 }  // namespace engine
