@@ -46,11 +46,9 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& 
 }
 
 void ReadFloats(const Json& j, float* out, size_t count, const ReadContext& ctx) {
-    if (!j.is_array() || j.size() != count) ctx.Fail("expected a list of " + std::to_string(count) + " numbers");
-    for (size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) ctx.Fail("expected a list of " + std::to_string(count) + " numbers");
-        out[i] = j[i].get<float>();
-    }
+    const std::string expected = "expected a list of " + std::to_string(count) + " numbers";
+    if (!j.is_array() || j.size() != count) ctx.Fail(expected);
+    for (size_t i = 0; i < count; ++i) out[i] = ReadNumber<float>(j[i], ctx, expected);
 }
 
 void FieldReader<Quat>::Read(const Json& j, Quat& out, const ReadContext& ctx) {

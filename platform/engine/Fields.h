@@ -3,6 +3,7 @@
 // and the scene loader, the resource loader and the defaults all come from it.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -172,6 +173,8 @@ template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& out, const ReadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > std::numeric_limits<long long>::max())
+            ctx.Fail("number out of range");
         auto v = j.get<long long>();
         if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
             (v > 0 && static_cast<unsigned long long>(v) > std::numeric_limits<T>::max()))
@@ -180,12 +183,18 @@ struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     }
 };
 
+// A JSON number as T; one beyond what T holds (1e300 for a float) fails instead of reading as infinity.
+template <class T>
+T ReadNumber(const Json& j, const ReadContext& ctx, std::string_view expected) {
+    if (!j.is_number()) ctx.Fail(expected);
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) ctx.Fail("number out of range");
+    return static_cast<T>(v);
+}
+
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const Json& j, T& out, const ReadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number");
-        out = j.get<T>();
-    }
+    static void Read(const Json& j, T& out, const ReadContext& ctx) { out = ReadNumber<T>(j, ctx, "expected a number"); }
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "platform/engine/SceneFile.h"
 
+#include <map>
 #include <set>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -68,6 +69,25 @@ void SceneFile::Check(int depth) const {
     for (const Object& o : _objects)
         if (o.keys.parent && !ids.contains(*o.keys.parent))
             Where(o, "parent").Fail("no object with id " + std::to_string(*o.keys.parent));
+    CheckParentsEndAtARoot();
+}
+
+void SceneFile::CheckParentsEndAtARoot() const {
+    std::map<long long, long long> parentOf;
+    for (const Object& o : _objects)
+        if (o.keys.id && o.keys.parent) parentOf[*o.keys.id] = *o.keys.parent;
+    std::set<long long> reachRoot;
+    for (const Object& o : _objects) {
+        if (!o.keys.id) continue;
+        std::set<long long> chain;
+        for (long long at = *o.keys.id; !reachRoot.contains(at);) {
+            if (!chain.insert(at).second) Where(o, "parent").Fail("the parents form a loop");
+            auto up = parentOf.find(at);
+            if (up == parentOf.end()) break;
+            at = up->second;
+        }
+        reachRoot.insert(chain.begin(), chain.end());
+    }
 }
 
 ReadContext SceneFile::Where(const Object& object, std::string field, std::string component) const {

@@ -67,6 +67,7 @@ private:
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
     static const SceneFile& Cached(Engine& engine, const std::string& prefabPath);
     void Check(int depth) const;
+    void CheckParentsEndAtARoot() const;
     ReadContext Where(const Object& object, std::string field = "", std::string component = "") const;
 
     std::string _file;

@@ -90,6 +90,11 @@ TEST(WavFormat, ACutOffFileCountsTheSamplesThatAreThere) {
     std::string file = Wav(1, 8000, 8, 8000);
     file.resize(file.size() - 6000);
     EXPECT_EQ(Read(file).dataBytes, 2000u);
+
+    std::string claimsFourGigabytes = Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + "data");
+    Put(claimsFourGigabytes, 0xFFFFFFFFu, 4);
+    claimsFourGigabytes += std::string(16, '\0');
+    EXPECT_EQ(Read(claimsFourGigabytes).dataBytes, 16u);
 }
 
 TEST(WavFormat, FilesWeCannotPlayAreRefusedWithTheReason) {

@@ -296,6 +296,13 @@ TEST_F(SceneFileTest, ObjectsThatCannotBeBuiltAreRefusedNamingTheFileTheObjectAn
              {R"({"name": "A", "template": "Templates/StandingLamp", "components": []})",
               "object A, field 'template': a template instance takes overrides, not components"},
              {R"({"name": "A", "overrides": []})", "object A, field 'overrides': expected an object of component types"},
+             {R"({"name": "A", "position": [0, 1e300, 0]})", "object A, field 'position': number out of range"},
+             {R"({"name": "A", "layer": 18446744073709551615})", "object A, field 'layer': number out of range"},
+             {R"({"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}, {"id": 3, "parent": 3})",
+              "object 'A' (id 1), field 'parent': the parents form a loop"},
+             {R"({"id": 3, "name": "C", "parent": 3})", "object 'C' (id 3), field 'parent': the parents form a loop"},
+             {R"({"name": "A", "id": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+              "inline.json: nests deeper than 64 levels"},
          }) {
         SCOPED_TRACE(c.objects);
         try {
