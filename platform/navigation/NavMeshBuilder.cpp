@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,9 +201,11 @@ std::optional<std::string> NavGridProblem(const NavMeshSource& source, const Nav
             farthestReach = reach;
         }
     }
-    return "the walkable area needs a navigation grid of " + std::to_string(static_cast<long long>(cells)) +
-           " cells, more than the " + std::to_string(static_cast<long long>(kMaxNavGridCells)) +
-           " (2048 x 2048) a level may have; " + name(farthest) + " reaches farthest out";
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(0) << "the walkable area needs a navigation grid of " << cells
+         << " cells, more than the " << kMaxNavGridCells << " (2048 x 2048) a level may have; " << name(farthest)
+         << " reaches farthest out";
+    return text.str();
 }
 
 NavMeshData BuildNavMeshData(const NavMeshSource& source, const NavMeshBuildSettings& settings) {

@@ -275,6 +275,8 @@ TEST_F(NavMeshBuildFailure, AGridBeyondTheBoundIsRefusedNamingTheBoxThatReachesF
     farShed.obstacleNames = {"Far Shed", "Near Shed"};
     NavMeshSource unnamed = testlevels::OpenFloor();
     unnamed.walkable.push_back({{0, 0, 4e4f}, {1, 1, 1}, Quat::Identity()});
+    NavMeshSource worldsAway = testlevels::OpenFloor();
+    worldsAway.walkable.push_back({{1e30f, 0, -1e30f}, {1, 1, 1}, Quat::Identity()});
     NavMeshSource notFinite = testlevels::OpenFloor();
     notFinite.walkable.push_back({{std::nanf(""), 0, 0}, {1, 1, 1}, Quat::Identity()});
     struct Case {
@@ -287,6 +289,7 @@ TEST_F(NavMeshBuildFailure, AGridBeyondTheBoundIsRefusedNamingTheBoxThatReachesF
         {"a floor of 310 m", floor(310), "collider 'Floor' reaches farthest out"},
         {"a shed far off", farShed, "collider 'Far Shed' reaches farthest out"},
         {"an unnamed box far off", unnamed, "box #1 reaches farthest out"},
+        {"a box worlds away", worldsAway, "box #1 reaches farthest out"},
         {"a box that is not finite", notFinite, "box #1 does not lie at a finite place"},
     };
     for (const Case& c : cases) {
