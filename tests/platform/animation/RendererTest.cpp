@@ -72,6 +72,8 @@ TEST_F(RendererTest, ABadMaterialFileIsReportedAndReadsAsNone) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'shaders': unknown field"));
     EXPECT_EQ(Material::LoadAsset("BadValue"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'floats._Fade': expected a number"));
+    EXPECT_EQ(Material::LoadAsset("HugeFade"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "HugeFade.json, field 'floats._Fade': number out of range"));
     EXPECT_THROW(Spawn("Renderer", R"({"sharedMaterial": "Nowhere"})"), ContentError);
 }
 

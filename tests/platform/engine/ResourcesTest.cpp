@@ -52,5 +52,10 @@ TEST_F(ResourcesTest, ABadFieldIsAnErrorNamingTheFileAndTheField) {
         log.Contains(LogLevel::Error, "Resources/Engine/BadLight.json, field '_range': expected a number"));
 }
 
+TEST_F(ResourcesTest, AnAssetNestedTooDeeplyIsRefusedBeforeItIsRead) {
+    EXPECT_EQ(Resources::Load<LightSettings>("Engine/DeepLight"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources/Engine/DeepLight.json: nests deeper than 64 levels"));
+}
+
 }  // namespace
 }  // namespace engine
