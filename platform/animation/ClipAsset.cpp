@@ -16,9 +16,11 @@ std::shared_ptr<const ClipAsset> ClipAsset::LoadAsset(std::string_view name) {
     return AssetCache<const ClipAsset>::Get(file, "Clip '" + std::string(name) + "'", [&](const auto& path) {
         auto clip = std::make_shared<ClipAsset>();
         clip->_name = std::string(name);
-        ReadFields(clip.get(), FieldsOf<ClipAsset>(), ReadAssetJson(path), {path.string(), "", "", "", nullptr});
+        ReadContext ctx{path.string(), "", "", "", nullptr};
+        ReadFields(clip.get(), FieldsOf<ClipAsset>(), ReadAssetJson(path), ctx);
         // Normalised times divide by the length.
-        if (!(clip->_length > 0.0f)) throw ContentError(path.string() + ": field 'length': must be above 0 seconds");
+        ctx.field = "length";
+        if (!(clip->_length > 0.0f)) ctx.Fail("must be above 0 seconds");
         return std::shared_ptr<const ClipAsset>(std::move(clip));
     });
 }

@@ -35,7 +35,7 @@ public:
     // The same id for the same name, for the whole run.
     static int PropertyToId(std::string_view name);
     // The shared material of that name, read once; none (reported) when it is missing or bad.
-    static std::shared_ptr<Material> Load(std::string_view name);
+    static std::shared_ptr<Material> LoadAsset(std::string_view name);
 
     const std::string& name() const { return _name; }
 
@@ -55,12 +55,6 @@ private:
     std::map<int, float> _floats;
     std::map<int, Color> _colors;
     std::map<int, std::string> _textures;
-};
-
-// A field that names a shared material.
-template <>
-struct FieldReader<std::shared_ptr<Material>> {
-    static void Read(const Json& j, std::shared_ptr<Material>& out, const ReadContext& ctx);
 };
 
 }  // namespace engine

@@ -28,8 +28,10 @@ std::unique_ptr<AudioMixer> AudioMixer::Load(std::string_view name) {
     auto file = Content::Path("Sounds/Mixers/" + std::string(name) + ".json");
     if (!std::filesystem::exists(file)) throw ContentError(file.string() + ": no such mixer");
     MixerFile read;
-    ReadFields(&read, FieldsOf<MixerFile>(), ReadAssetJson(file), {file.string(), "", "", "", nullptr});
-    if (read.snapshots.empty()) throw ContentError(file.string() + ": field 'snapshots': a mixer needs one at least");
+    ReadContext ctx{file.string(), "", "", "", nullptr};
+    ReadFields(&read, FieldsOf<MixerFile>(), ReadAssetJson(file), ctx);
+    ctx.field = "snapshots";
+    if (read.snapshots.empty()) ctx.Fail("a mixer needs one at least");
     return std::make_unique<AudioMixer>(std::string(name), std::move(read.snapshots));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +49,12 @@ WavFormat ReadFormatChunk(std::istream& in, std::uint32_t size) {
     if (tag != kFormatPcm && tag != kFormatFloat) Fail("sample format " + std::to_string(tag) + " is not PCM");
     WavFormat format;
     format.channels = static_cast<int>(Little(&fmt[2], 2));
-    format.sampleRate = static_cast<int>(Little(&fmt[4], 4));
+    const std::uint32_t rate = Little(&fmt[4], 4);
+    format.sampleRate = static_cast<int>(std::min<std::uint32_t>(rate, std::numeric_limits<int>::max()));
     format.bitsPerSample = static_cast<int>(Little(&fmt[14], 2));
     if (format.channels < 1) Fail("no channels");
-    if (format.sampleRate < 1) Fail("a sample rate of 0");
+    if (rate < 1 || rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        Fail("a sample rate of " + std::to_string(rate));
     if (format.bitsPerSample < 8 || format.bitsPerSample > 32 || format.bitsPerSample % 8 != 0)
         Fail(std::to_string(format.bitsPerSample) + " bits per sample");
     return format;

@@ -56,11 +56,7 @@ private:
 
 // The JSON of an asset file; throws ContentError naming the file when it is not JSON.
 inline Json ReadAssetJson(const std::filesystem::path& file) {
-    try {
-        return Json::parse(Content::ReadText(file));
-    } catch (const Json::exception& e) {
-        throw ContentError(file.string() + ": not valid JSON: " + e.what());
-    }
+    return Content::ParseJson(Content::ReadText(file), file.string());
 }
 
 }  // namespace engine

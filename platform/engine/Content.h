@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     static std::vector<std::string> LoadBuildList();
     // The whole file, or an error naming it.
     static std::string ReadText(const std::filesystem::path& file);
+    // The JSON of a content file's text, or an error naming the file.
+    static nlohmann::json ParseJson(const std::string& text, const std::string& fileLabel);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ContentCache.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -75,6 +76,9 @@ public:
     // Runs OnApplicationQuit on every component; the app calls it once before closing.
     void NotifyQuit();
     void SetApplicationPaused(bool paused);
+
+    // The templates and settings assets this engine has read.
+    ContentCache& LoadedContent() { return _loaded; }
 
     template <class T>
     T& System();
@@ -143,6 +147,7 @@ private:
     void ForEachComponent(const std::function<void(Component&)>& visit);
     void CollectHierarchy(GameObject& root, std::vector<GameObject*>& out);
 
+    ContentCache _loaded;  // first, so that it outlives everything that reads from it
     std::vector<ObjectSlot> _objects;
     std::vector<std::uint32_t> _freeObjects;
     std::vector<ComponentSlot> _components;

@@ -30,7 +30,8 @@ GameObject* ReadContext::ResolveObject(const Json& value) const {
     return Engine::Current().LookupObject(it->second);
 }
 
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context) {
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context,
+                std::string_view unknown) {
     if (values.is_null()) return;
     if (!values.is_object()) context.Fail("expected an object of fields");
     const std::string prefix = context.field.empty() ? "" : context.field + ".";
@@ -39,17 +40,15 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& 
         const FieldInfo* info = nullptr;
         for (auto& f : fields)
             if (f.name == key) info = &f;
-        if (!info) context.Fail("unknown field");
+        if (!info) context.Fail(unknown);
         info->read(object, value, context);
     }
 }
 
 void ReadFloats(const Json& j, float* out, size_t count, const ReadContext& ctx) {
-    if (!j.is_array() || j.size() != count) ctx.Fail("expected a list of " + std::to_string(count) + " numbers");
-    for (size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) ctx.Fail("expected a list of " + std::to_string(count) + " numbers");
-        out[i] = j[i].get<float>();
-    }
+    const std::string expected = "expected a list of " + std::to_string(count) + " numbers";
+    if (!j.is_array() || j.size() != count) ctx.Fail(expected);
+    for (size_t i = 0; i < count; ++i) out[i] = ReadNumber<float>(j[i], ctx, expected);
 }
 
 void FieldReader<Quat>::Read(const Json& j, Quat& out, const ReadContext& ctx) {

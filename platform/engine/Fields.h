@@ -3,9 +3,11 @@
 // and the scene loader, the resource loader and the defaults all come from it.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -65,10 +67,11 @@ struct EnumNames;
 template <class E>
 concept HasEnumNames = requires { EnumNames<E>::values; };
 
-// Asset types (clips, sounds, curves...) provide `static std::shared_ptr<const A> LoadAsset(std::string_view)`.
+// Asset types (clips, sounds, materials...) provide `static std::shared_ptr<const A> LoadAsset(std::string_view)`,
+// or a shared_ptr<A> for assets that may be changed where they are used.
 template <class A>
 concept LoadableAsset = requires(std::string_view name) {
-    { A::LoadAsset(name) } -> std::convertible_to<std::shared_ptr<const A>>;
+    { std::remove_const_t<A>::LoadAsset(name) } -> std::convertible_to<std::shared_ptr<A>>;
 };
 
 template <class T, class Enable = void>
@@ -98,8 +101,9 @@ struct FieldInfo {
     }
 };
 
-// Reads every key of `values` into `object`; an unknown key fails.
-void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context);
+// Reads every key of `values` into `object`; an unknown key fails with `unknown` as the reason.
+void ReadFields(void* object, const std::vector<FieldInfo>& fields, const Json& values, ReadContext context,
+                std::string_view unknown = "unknown field");
 
 template <class T>
 class Fields {
@@ -169,6 +173,8 @@ template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& out, const ReadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > std::numeric_limits<long long>::max())
+            ctx.Fail("number out of range");
         auto v = j.get<long long>();
         if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
             (v > 0 && static_cast<unsigned long long>(v) > std::numeric_limits<T>::max()))
@@ -177,12 +183,18 @@ struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     }
 };
 
+// A JSON number as T; one beyond what T holds (1e300 for a float) fails instead of reading as infinity.
+template <class T>
+T ReadNumber(const Json& j, const ReadContext& ctx, std::string_view expected) {
+    if (!j.is_number()) ctx.Fail(expected);
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) ctx.Fail("number out of range");
+    return static_cast<T>(v);
+}
+
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const Json& j, T& out, const ReadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number");
-        out = j.get<T>();
-    }
+    static void Read(const Json& j, T& out, const ReadContext& ctx) { out = ReadNumber<T>(j, ctx, "expected a number"); }
 };
 
 template <>
@@ -190,6 +202,20 @@ struct FieldReader<std::string> {
     static void Read(const Json& j, std::string& out, const ReadContext& ctx) {
         if (!j.is_string()) ctx.Fail("expected a text");
         out = j.get<std::string>();
+    }
+};
+
+// Null, or a value of T.
+template <class T>
+struct FieldReader<std::optional<T>> {
+    static void Read(const Json& j, std::optional<T>& out, const ReadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        FieldReader<T>::Read(j, value, ctx);
+        out = std::move(value);
     }
 };
 
@@ -265,6 +291,20 @@ struct FieldReader<std::vector<T>> {
     }
 };
 
+// An object of named values: {"_Fade": 5, "_Cutoff": 0.5}.
+template <class T>
+struct FieldReader<std::map<std::string, T>> {
+    static void Read(const Json& j, std::map<std::string, T>& out, const ReadContext& ctx) {
+        if (!j.is_object()) ctx.Fail("expected an object of named values");
+        out.clear();
+        ReadContext item = ctx;
+        for (auto& [name, value] : j.items()) {
+            item.field = ctx.field + "." + name;
+            FieldReader<T>::Read(value, out[name], item);
+        }
+    }
+};
+
 template <>
 struct FieldReader<Handle<GameObject>> {
     static void Read(const Json& j, Handle<GameObject>& out, const ReadContext& ctx) {
@@ -297,14 +337,14 @@ struct FieldReader<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Compon
 };
 
 template <class A>
-struct FieldReader<std::shared_ptr<const A>, std::enable_if_t<LoadableAsset<A>>> {
-    static void Read(const Json& j, std::shared_ptr<const A>& out, const ReadContext& ctx) {
+struct FieldReader<std::shared_ptr<A>, std::enable_if_t<LoadableAsset<A>>> {
+    static void Read(const Json& j, std::shared_ptr<A>& out, const ReadContext& ctx) {
         if (j.is_null()) {
             out = nullptr;
             return;
         }
         if (!j.is_string()) ctx.Fail("expected an asset name");
-        out = A::LoadAsset(j.get<std::string>());
+        out = std::remove_const_t<A>::LoadAsset(j.get<std::string>());
         if (!out) ctx.Fail("no asset named '" + j.get<std::string>() + "'");
     }
 };

@@ -1,13 +1,23 @@
 #include "platform/engine/InputRecording.h"
 
-#include <algorithm>
+#include <exception>
 
 #include "platform/engine/Content.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
+
+namespace {
+// `event[key]` into `out` when the event has the key; a value of the wrong type fails naming it.
+template <class T>
+bool ReadIfPresent(const Json& event, const char* key, T& out, ReadContext ctx) {
+    if (!event.contains(key)) return false;
+    ctx.field = key;
+    FieldReader<T>::Read(event[key], out, ctx);
+    return true;
+}
+}  // namespace
 
 std::map<std::string, InputRecording::ActionHandler>& InputRecording::Handlers() {
     static std::map<std::string, ActionHandler> handlers;
@@ -21,66 +31,58 @@ void InputRecording::SetActionHandler(const std::string& action, ActionHandler h
 void InputRecording::Load(const std::filesystem::path& file) { LoadFromText(Content::ReadText(file), file.string()); }
 
 void InputRecording::LoadFromText(const std::string& text, std::string label) {
-    _label = std::move(label);
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ContentError(_label + ": not valid JSON: " + e.what());
-    }
+    Json root = Content::ParseJson(text, label);
     if (!root.is_object() || !root.contains("events") || !root["events"].is_array())
-        throw ContentError(_label + ": expected an object with a list 'events'");
+        throw ContentError(label + ": expected an object with a list 'events'");
+    const Json& list = root["events"];
     std::vector<Event> events;
-    for (size_t i = 0; i < root["events"].size(); ++i) {
-        const Json& e = root["events"][i];
-        ReadContext ctx{_label, "event #" + std::to_string(i), "", "", nullptr};
-        if (!e.is_object()) ctx.Fail("expected an object");
-        Event ev;
-        ev.data = e;
-        if (e.contains("frame")) {
-            ctx.field = "frame";
-            long long frame = 0;
-            FieldReader<long long>::Read(e["frame"], frame, ctx);
-            ev.at = static_cast<double>(frame);
-        } else if (e.contains("time")) {
-            ctx.field = "time";
-            FieldReader<double>::Read(e["time"], ev.at, ctx);
-            ev.byTime = true;
-        } else {
-            ctx.Fail("needs a 'frame' or a 'time'");
-        }
-        ctx.field.clear();
-        if (e.contains("key") && (!e["key"].is_string() || KeyFromName(e["key"].get<std::string>()) == Key::None))
-            ctx.Fail("unknown key " + e["key"].dump());
-        if (e.contains("action") && !e["action"].is_string()) ctx.Fail("'action' must be a text");
-        if (e.contains("joystick")) {
-            Vec2 v;
-            FieldReader<Vec2>::Read(e["joystick"], v, ctx);
-        }
-        if (e.contains("pointer")) {
-            Vec2 v;
-            FieldReader<Vec2>::Read(e["pointer"], v, ctx);
-        }
-        events.push_back(std::move(ev));
-    }
+    events.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        events.push_back(ReadEvent(list[i], {label, "event #" + std::to_string(i), "", "", nullptr}));
+    _label = std::move(label);
     _events = std::move(events);
     _next = 0;
 }
 
+InputRecording::Event InputRecording::ReadEvent(const Json& e, const ReadContext& ctx) {
+    if (!e.is_object()) ctx.Fail("expected an object");
+    Event ev;
+    ev.name = ctx.object;
+    long long frame = 0;
+    if (ReadIfPresent(e, "frame", frame, ctx)) {
+        ev.at = static_cast<double>(frame);
+    } else if (ReadIfPresent(e, "time", ev.at, ctx)) {
+        ev.byTime = true;
+    } else {
+        ctx.Fail("needs a 'frame' or a 'time'");
+    }
+    if (e.contains("key")) {
+        if (e["key"].is_string()) ev.key = KeyFromName(e["key"].get<std::string>());
+        if (ev.key == Key::None) ctx.Fail("unknown key " + e["key"].dump());
+    }
+    ReadIfPresent(e, "down", ev.down, ctx);
+    ReadIfPresent(e, "joystick", ev.joystick, ctx);
+    ReadIfPresent(e, "pointer", ev.pointer, ctx);
+    ReadIfPresent(e, "action", ev.action, ctx);
+    if (ev.action) ev.data = e;
+    return ev;
+}
+
 void InputRecording::Apply(const Event& e) {
-    const Json& d = e.data;
-    if (d.contains("joystick")) Input::SetJoystick({d["joystick"][0].get<float>(), d["joystick"][1].get<float>()});
-    if (d.contains("pointer"))
-        Input::SetPointer({d["pointer"][0].get<float>(), d["pointer"][1].get<float>()}, d.value("down", true));
-    if (d.contains("key")) Input::SetKey(KeyFromName(d["key"].get<std::string>()), d.value("down", true));
-    if (d.contains("action")) {
-        auto action = d["action"].get<std::string>();
-        auto it = Handlers().find(action);
-        if (it == Handlers().end()) {
-            Log::Error(_label + ": no handler for action '" + action + "'");
-        } else {
-            it->second(d);
-        }
+    if (e.joystick) Input::SetJoystick(*e.joystick);
+    if (e.pointer) Input::SetPointer(*e.pointer, e.down);
+    if (e.key != Key::None) Input::SetKey(e.key, e.down);
+    if (!e.action) return;
+    auto it = Handlers().find(*e.action);
+    if (it == Handlers().end()) {
+        Log::Error(_label + ": no handler for action '" + *e.action + "'");
+        return;
+    }
+    // A handler's fault is reported with the event, and the frame goes on.
+    try {
+        it->second(e.data);
+    } catch (const std::exception& failure) {
+        Log::Error(_label + ": " + e.name + ": action '" + *e.action + "' failed: " + failure.what());
     }
 }
 

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Input.h"
 
 namespace engine {
 
@@ -22,7 +24,7 @@ class InputRecording : public EngineSystem {
 public:
     using ActionHandler = std::function<void(const Json& event)>;
 
-    // Throws ContentError naming the file and the event.
+    // Throws ContentError naming the file, the event and the field; the recording in use stays.
     void Load(const std::filesystem::path& file);
     void LoadFromText(const std::string& text, std::string label);
     static void SetActionHandler(const std::string& action, ActionHandler handler);
@@ -31,11 +33,19 @@ public:
     void BeginFrame() override;
 
 private:
+    // An event as read at load: nothing in it can fail while the frame applies it.
     struct Event {
+        std::string name;  // "event #3", for messages
         bool byTime = false;
         double at = 0.0;
-        Json data;
+        std::optional<Vec2> joystick;
+        std::optional<Vec2> pointer;
+        Key key = Key::None;
+        bool down = true;
+        std::optional<std::string> action;
+        Json data;  // the whole event, for its action's handler
     };
+    static Event ReadEvent(const Json& event, const ReadContext& ctx);
     void Apply(const Event& e);
     static std::map<std::string, ActionHandler>& Handlers();
 

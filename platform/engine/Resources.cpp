@@ -1,60 +1,48 @@
 #include "platform/engine/Resources.h"
 
-#include <filesystem>
-
-#include "platform/engine/AssetCache.h"
 #include "platform/engine/Content.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 
-std::mutex& Resources::Mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<std::string, std::shared_ptr<void>, std::less<>>& Resources::Cache() {
-    static std::map<std::string, std::shared_ptr<void>, std::less<>> cache;
-    return cache;
+ContentCache* Resources::Cache() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? &engine->LoadedContent() : nullptr;
 }
 
 std::filesystem::path Resources::FileFor(std::string_view path, std::string_view extension) {
     return Content::Path("Resources/" + std::string(path) + std::string(extension));
 }
 
-std::optional<Json> Resources::ReadJson(std::string_view path) {
-    auto file = FileFor(path, ".json");
-    if (!std::filesystem::exists(file)) {
+bool Resources::Present(std::string_view path, const std::filesystem::path& file) {
+    ContentCache* cache = Cache();
+    if (!cache) {
+        Log::Error("Resource '" + std::string(path) + "' was asked for with no engine running");
+        return false;
+    }
+    if (std::filesystem::exists(file)) return true;
+    if (cache->FirstReport(file))
         Log::Error("Resource '" + std::string(path) + "' is missing (" + file.string() + ")");
-        return std::nullopt;
-    }
-    try {
-        return ReadAssetJson(file);
-    } catch (const ContentError& e) {
-        Log::Error(e.what());
-        return std::nullopt;
-    }
+    return false;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    static std::mutex textMutex;
-    static std::map<std::string, std::optional<std::string>, std::less<>> texts;
-    std::lock_guard lock(textMutex);
-    if (auto it = texts.find(path); it != texts.end()) return it->second;
-    auto file = FileFor(path, ".txt");
-    std::optional<std::string> text;
-    if (std::filesystem::exists(file)) {
-        text = Content::ReadText(file);
-    } else {
-        Log::Error("Resource '" + std::string(path) + "' is missing (" + file.string() + ")");
-    }
-    texts.emplace(std::string(path), text);
-    return text;
+    const std::filesystem::path file = FileFor(path, ".txt");
+    if (!Present(path, file)) return std::nullopt;
+    auto text = Cache()->Get<const std::string>(file, [&]() -> std::shared_ptr<const std::string> {
+        try {
+            return std::make_shared<const std::string>(Content::ReadText(file));
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
+            return nullptr;
+        }
+    });
+    if (!text) return std::nullopt;
+    return *text;
 }
 
 void Resources::ClearCache() {
-    std::lock_guard lock(Mutex());
-    Cache().clear();
+    if (ContentCache* cache = Cache()) cache->Clear();
 }
 
 }  // namespace engine

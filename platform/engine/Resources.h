@@ -1,14 +1,15 @@
-// Settings assets: content/Resources/<path>.json read once per path into a
-// typed object through the same field declarations that scenes use.
+// Settings assets: content/Resources/<path>.json read into a typed object through the same
+// field declarations that scenes use, once per file for the running engine.
 #pragma once
 
-#include <map>
+#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/ContentCache.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 
@@ -16,41 +17,41 @@ namespace engine {
 
 class Resources {
 public:
-    // The asset, kept for the run; null when it is missing or bad (reported once per path).
+    // The asset, kept by the running engine; null when it is missing or bad. A missing asset is
+    // looked for again at the next request; a bad one stays null. Each is reported once.
     template <class T>
     static T* Load(std::string_view path);
-    // content/Resources/<path>.txt, or nothing (reported once per path).
+    // content/Resources/<path>.txt, or nothing; kept and reported the same way.
     static std::optional<std::string> LoadText(std::string_view path);
     static std::filesystem::path FileFor(std::string_view path, std::string_view extension);
-    // Tests only: forget every loaded asset.
+    // Tests only: the running engine forgets every loaded asset.
     static void ClearCache();
 
 private:
-    static std::mutex& Mutex();
-    // Null: missing or bad, already reported.
-    static std::map<std::string, std::shared_ptr<void>, std::less<>>& Cache();
-    static std::optional<Json> ReadJson(std::string_view path);
+    // False, with the reason reported once, when `file` cannot be loaded now.
+    static bool Present(std::string_view path, const std::filesystem::path& file);
+    static ContentCache* Cache();
 };
 
 template <class T>
 T* Resources::Load(std::string_view path) {
     static_assert(HasFields<T>, "a settings asset declares its fields");
-    std::lock_guard lock(Mutex());
-    auto& cache = Cache();
-    auto key = std::string(path) + "#" + typeid(T).name();
-    if (auto it = cache.find(key); it != cache.end()) return static_cast<T*>(it->second.get());
-    std::shared_ptr<T> loaded;
-    if (auto json = ReadJson(path)) {
-        auto object = std::make_shared<T>();
-        try {
-            ReadFields(object.get(), FieldsOf<T>(), *json, {FileFor(path, ".json").string(), "", "", "", nullptr});
-            loaded = object;
-        } catch (const ContentError& e) {
-            Log::Error(e.what());
-        }
-    }
-    cache.emplace(key, loaded);
-    return loaded.get();
+    const std::filesystem::path file = FileFor(path, ".json");
+    if (!Present(path, file)) return nullptr;
+    return Cache()
+        ->Get<T>(file,
+                 [&]() -> std::shared_ptr<T> {
+                     try {
+                         auto object = std::make_shared<T>();
+                         ReadFields(object.get(), FieldsOf<T>(), ReadAssetJson(file),
+                                    {file.string(), "", "", "", nullptr});
+                         return object;
+                     } catch (const ContentError& e) {
+                         Log::Error(e.what());
+                         return nullptr;
+                     }
+                 })
+        .get();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/ObjectRecord.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     static std::filesystem::path ScenePath(std::string_view sceneName);
     static std::filesystem::path PrefabPath(std::string_view prefabPath);
 
-    // Parses and checks the structure, component types, ids, parents and templates.
+    // Reads every object's keys and checks their relations: unique ids, known parents, templates.
     static std::unique_ptr<SceneFile> Load(const std::filesystem::path& file);
     static std::unique_ptr<SceneFile> Parse(const std::string& text, std::string fileLabel);
 
@@ -33,7 +34,7 @@ public:
     // and none has awoken; a file that fails before that point never reaches it.
     using BeforeWake = std::function<void(const std::vector<GameObject*>& roots)>;
     std::vector<GameObject*> Instantiate(Engine& engine, Transform* parent, const BeforeWake& beforeWake) const;
-    // Templates are loaded once per path and kept.
+    // Templates are loaded once per file and kept by the engine.
     static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent);
     // The same, with `place` posing the root before anything wakes.
     static GameObject& InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
@@ -57,13 +58,20 @@ private:
         std::vector<Pending> pending;
     };
 
+    struct Object {
+        std::string label;  // how messages name it
+        ObjectRecord keys;
+    };
+
     static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
-    static const SceneFile& Cached(const std::string& prefabPath);
+    static const SceneFile& Cached(Engine& engine, const std::string& prefabPath);
     void Check(int depth) const;
+    void CheckParentsEndAtARoot() const;
+    ReadContext Where(const Object& object, std::string field = "", std::string component = "") const;
 
     std::string _file;
-    Json _objects;
+    std::vector<Object> _objects;
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,11 +122,96 @@ int CellsAtMost(float length, float cell) {
     return static_cast<int>(std::floor(length / cell + 1e-3f));
 }
 
+// The boxes' extent seen from above.
+struct PlanBounds {
+    double minX = std::numeric_limits<double>::infinity(), minZ = minX;
+    double maxX = -minX, maxZ = -minX;
+
+    void Add(Vec3 p) {
+        minX = std::min<double>(minX, p.x);
+        maxX = std::max<double>(maxX, p.x);
+        minZ = std::min<double>(minZ, p.z);
+        maxZ = std::max<double>(maxZ, p.z);
+    }
+};
+
+// The weighted median of `values` (value, weight).
+double WeightedMedian(std::vector<std::pair<double, double>> values) {
+    std::sort(values.begin(), values.end());
+    double total = 0.0;
+    for (auto& [value, weight] : values) total += weight;
+    double seen = 0.0;
+    for (auto& [value, weight] : values)
+        if ((seen += weight) >= total / 2) return value;
+    return values.back().first;
+}
+
+// Where most of the boxes' area lies, seen from above: the area-weighted median of their centres.
+std::pair<double, double> AreaWeightedMiddle(const std::vector<const NavBox*>& boxes) {
+    std::vector<std::pair<double, double>> xs, zs;
+    for (const NavBox* box : boxes) {
+        // Tiny boxes still count a little, so that a level of points has a middle.
+        double area = 4.0 * box->halfExtents.x * box->halfExtents.z + 1e-6;
+        xs.emplace_back(box->center.x, area);
+        zs.emplace_back(box->center.z, area);
+    }
+    return {WeightedMedian(std::move(xs)), WeightedMedian(std::move(zs))};
+}
+
 }  // namespace
+
+std::optional<std::string> NavGridProblem(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+    std::vector<const NavBox*> boxes;
+    std::vector<const std::string*> names;
+    auto gather = [&](const std::vector<NavBox>& list, const std::vector<std::string>& listNames) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            boxes.push_back(&list[i]);
+            names.push_back(i < listNames.size() ? &listNames[i] : nullptr);
+        }
+    };
+    gather(source.walkable, source.walkableNames);
+    gather(source.obstacles, source.obstacleNames);
+    auto name = [&](size_t i) {
+        return names[i] ? "collider '" + *names[i] + "'" : "box #" + std::to_string(i);
+    };
+    if (!(settings.cellSize > 0.0f)) return std::nullopt;  // the settings check reports it
+
+    PlanBounds bounds;
+    std::vector<std::vector<Vec3>> footprints;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        footprints.push_back(boxes[i]->Footprint());
+        for (Vec3 p : footprints.back()) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.z)) return name(i) + " does not lie at a finite place";
+            bounds.Add(p);
+        }
+    }
+    const double cells = std::ceil((bounds.maxX - bounds.minX) / settings.cellSize) *
+                         std::ceil((bounds.maxZ - bounds.minZ) / settings.cellSize);
+    if (boxes.empty() || cells <= kMaxNavGridCells) return std::nullopt;
+
+    // The box to blame reaches farthest from where most of the level's ground lies.
+    const auto [middleX, middleZ] = AreaWeightedMiddle(boxes);
+    size_t farthest = 0;
+    double farthestReach = -1.0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        double reach = 0.0;
+        for (Vec3 p : footprints[i]) reach = std::max({reach, std::fabs(p.x - middleX), std::fabs(p.z - middleZ)});
+        if (reach > farthestReach) {
+            farthest = i;
+            farthestReach = reach;
+        }
+    }
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(0) << "the walkable area needs a navigation grid of " << cells
+         << " cells, more than the " << kMaxNavGridCells << " (2048 x 2048) a level may have; " << name(farthest)
+         << " reaches farthest out";
+    return text.str();
+}
 
 NavMeshData BuildNavMeshData(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
     if (std::string_view problem = SettingsProblem(settings); !problem.empty()) return Fail(problem);
     if (source.walkable.empty()) return Fail("no walkable boxes to build from");
+    if (auto problem = NavGridProblem(source, settings)) return Fail(*problem);
 
     rcConfig config{};
     config.cs = settings.cellSize;

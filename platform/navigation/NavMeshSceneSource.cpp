@@ -22,9 +22,11 @@ NavMeshSource GatherNavMeshSource(const Engine& engine) {
         switch (collider->navigation()) {
             case NavigationRole::Walkable:
                 source.walkable.push_back(NavBoxOf(*collider));
+                source.walkableNames.push_back(collider->gameObject().name());
                 break;
             case NavigationRole::Obstacle:
                 source.obstacles.push_back(NavBoxOf(*collider));
+                source.obstacleNames.push_back(collider->gameObject().name());
                 break;
             case NavigationRole::None:
                 break;

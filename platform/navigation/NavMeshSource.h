@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/navigation/NavBox.h"
@@ -11,6 +12,9 @@ namespace engine {
 struct NavMeshSource {
     std::vector<NavBox> walkable;
     std::vector<NavBox> obstacles;
+    // What each box is, for messages, in the order of the boxes; empty when they have no names.
+    std::vector<std::string> walkableNames;
+    std::vector<std::string> obstacleNames;
 };
 
 }  // namespace engine

@@ -3,15 +3,22 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSceneSource.h"
 
 namespace engine {
 
 void NavMeshSystem::Rebuild() {
-    NavMeshSource source = GatherNavMeshSource(Engine::Current());
-    // A scene without walkable ground (a menu, a loading screen) simply has no mesh.
-    std::unique_ptr<NavMesh> built = source.walkable.empty() ? nullptr : NavMesh::Build(source);
+    const Engine& engine = Engine::Current();
+    NavMeshSource source = GatherNavMeshSource(engine);
+    std::unique_ptr<NavMesh> built;
+    if (auto problem = NavGridProblem(source, {})) {
+        Log::Error("Scene '" + engine.ActiveSceneName() + "': " + *problem);
+    } else if (!source.walkable.empty()) {  // a scene without walkable ground (a menu) simply has no mesh
+        built = NavMesh::Build(source);
+    }
     // The old mesh stays alive until no agent stands on it any more.
     std::unique_ptr<NavMesh> old = std::exchange(_mesh, std::move(built));
     std::erase_if(_agents, [](const Handle<NavMeshAgent>& h) { return !h; });

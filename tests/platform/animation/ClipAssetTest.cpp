@@ -31,6 +31,8 @@ TEST_F(ClipAssetTest, ABadOrMissingClipIsReportedAndReadsAsNone) {
         const char* report;
     };
     for (const Case& c : {Case{"Nowhere", "missing"}, Case{"ZeroLength", "'length'"},
+                          Case{"NegativeLength", "NegativeLength.json, field 'length': must be above 0 seconds"},
+                          Case{"HugeSpeed", "HugeSpeed.json, field 'speed': number out of range"},
                           Case{"UnknownField", "unknown field"}, Case{"NotJson", "not valid JSON"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClipAsset::LoadAsset(c.name), nullptr);

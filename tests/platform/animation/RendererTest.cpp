@@ -63,16 +63,18 @@ TEST_F(RendererTest, ASceneNamesASharedMaterialAndTheShapeToDraw) {
     EXPECT_EQ(renderer.shape(), RenderShape::Capsule);
     EXPECT_EQ(renderer.color(), Color::Red());
     ASSERT_TRUE(renderer.sharedMaterial());
-    EXPECT_EQ(renderer.sharedMaterial(), Material::Load("Ghost"));
+    EXPECT_EQ(renderer.sharedMaterial(), Material::LoadAsset("Ghost"));
     EXPECT_EQ(renderer.sharedMaterial()->GetTexture("_MainTex"), "GhostSheet");
     EXPECT_EQ(renderer.sharedMaterial()->GetColor("_Color"), (Color{0.5f, 0.6f, 0.7f, 1.0f}));
 }
 
 TEST_F(RendererTest, ABadMaterialFileIsReportedAndReadsAsNone) {
-    EXPECT_EQ(Material::Load("BadGroup"), nullptr);
+    EXPECT_EQ(Material::LoadAsset("BadGroup"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'shaders': unknown field"));
-    EXPECT_EQ(Material::Load("BadValue"), nullptr);
+    EXPECT_EQ(Material::LoadAsset("BadValue"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'floats._Fade': expected a number"));
+    EXPECT_EQ(Material::LoadAsset("HugeFade"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "HugeFade.json, field 'floats._Fade': number out of range"));
     EXPECT_THROW(Spawn("Renderer", {{"sharedMaterial", "Nowhere"}}), ContentError);
 }
 

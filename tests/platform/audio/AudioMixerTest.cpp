@@ -85,6 +85,8 @@ TEST_F(AudioMixerTest, UnknownSnapshotsAndBadMixersAreReported) {
     EXPECT_EQ(audio().Mixer("Empty"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Mixer 'Nowhere'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "needs one at least"));
+    EXPECT_EQ(audio().Mixer("LoudSnapshot"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoudSnapshot.json, field 'snapshots[0].volume': number out of range"));
 }
 
 }  // namespace

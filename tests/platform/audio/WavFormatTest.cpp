@@ -90,10 +90,18 @@ TEST(WavFormat, ACutOffFileCountsTheSamplesThatAreThere) {
     std::string file = Wav(1, 8000, 8, 8000);
     file.resize(file.size() - 6000);
     EXPECT_EQ(Read(file).dataBytes, 2000u);
+
+    std::string claimsFourGigabytes = Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + "data");
+    Put(claimsFourGigabytes, 0xFFFFFFFFu, 4);
+    claimsFourGigabytes += std::string(16, '\0');
+    EXPECT_EQ(Read(claimsFourGigabytes).dataBytes, 16u);
 }
 
 TEST(WavFormat, FilesWeCannotPlayAreRefusedWithTheReason) {
     std::string fmt = Chunk("fmt ", FormatBody(1, 1, 8000, 8));
+    std::string rateBeyondInt = FormatBody(1, 1, 8000, 8), rate;
+    Put(rate, 3000000000u, 4);
+    rateBeyondInt.replace(4, 4, rate);
     std::string data = Chunk("data", std::string(16, '\0'));
     struct Case {
         std::string bytes, reason;
@@ -103,7 +111,8 @@ TEST(WavFormat, FilesWeCannotPlayAreRefusedWithTheReason) {
                           Case{Riff(Chunk("fmt ", FormatBody(2, 1, 8000, 4)) + data), "not PCM"},
                           Case{Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 12)) + data), "12 bits"},
                           Case{Riff(Chunk("fmt ", FormatBody(1, 0, 8000, 8)) + data), "no channels"},
-                          Case{Riff(Chunk("fmt ", FormatBody(1, 1, 0, 8)) + data), "sample rate"},
+                          Case{Riff(Chunk("fmt ", FormatBody(1, 1, 0, 8)) + data), "a sample rate of 0"},
+                          Case{Riff(Chunk("fmt ", rateBeyondInt) + data), "a sample rate of 3000000000"},
                           Case{Riff(Chunk("fmt ", "short")), "too short"}}) {
         SCOPED_TRACE(c.reason);
         try {

@@ -5,6 +5,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/engine/Content.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "tests/platform/engine/TestSupport.h"
 
@@ -18,6 +19,7 @@ protected:
         Resources::ClearCache();
     }
     testing::LogCatcher log;
+    Engine engine;  // settings assets are kept by the running engine
 };
 
 TEST_F(DeviceTest, TheSessionIdIsPositiveAndStaysTheSameThroughoutTheRun) {

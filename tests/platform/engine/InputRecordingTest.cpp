@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,18 @@ TEST_F(InputRecordingTest, ABadEventIsAnErrorNamingTheFileAndTheEvent) {
              Case{R"({"events": [{"key": "Space"}]})",
                   "recording.json: object event #0: needs a 'frame' or a 'time'"},
              Case{R"({"events": [{"frame": 1, "joystick": [1]}]})",
-                  "object event #0: expected a list of 2 numbers"},
+                  "recording.json: object event #0, field 'joystick': expected a list of 2 numbers"},
+             Case{R"({"events": [{"frame": 1, "key": "Space", "down": 1}]})",
+                  "recording.json: object event #0, field 'down': expected true or false"},
+             Case{R"({"events": [{"frame": 1}, {"frame": 2, "pointer": [1, 2], "down": "yes"}]})",
+                  "recording.json: object event #1, field 'down': expected true or false"},
+             Case{R"({"events": [{"frame": 1.5}]})", "object event #0, field 'frame': expected a whole number"},
+             Case{R"({"events": [{"time": "soon"}]})", "object event #0, field 'time': expected a number"},
+             Case{R"({"events": [{"frame": 1, "pointer": [1, "x"]}]})",
+                  "object event #0, field 'pointer': expected a list of 2 numbers"},
+             Case{R"({"events": [{"frame": 1, "action": 5}]})",
+                  "object event #0, field 'action': expected a text"},
+             Case{R"({"events": [7]})", "object event #0: expected an object"},
              Case{R"({"frames": []})", "recording.json: expected an object with a list 'events'"},
          }) {
         try {
@@ -108,6 +120,27 @@ TEST_F(InputRecordingTest, ABadEventIsAnErrorNamingTheFileAndTheEvent) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(InputRecordingTest, ARefusedFileLeavesTheRecordingInUse) {
+    recording.LoadFromText(R"({"events": [{"frame": 2, "joystick": [1, 0]}]})", "good.json");
+    EXPECT_THROW(recording.LoadFromText(R"({"events": [{"frame": 1, "down": 1}]})", "bad.json"), ContentError);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    ASSERT_EQ(watcher.frames.size(), 2u);
+    EXPECT_EQ(watcher.frames[1].joystick, Vec2(1, 0));
+    EXPECT_TRUE(recording.Finished());
+}
+
+TEST_F(InputRecordingTest, AnActionHandlerThatThrowsIsReportedWithTheEventAndTheFrameGoesOn) {
+    InputRecording::SetActionHandler("explode", [](const Json&) { throw std::runtime_error("boom"); });
+    const auto& frames = Play(R"({"events": [
+        {"frame": 1, "action": "explode"},
+        {"frame": 1, "joystick": [0, -1]}]})",
+                              1, 0.02f);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].joystick, Vec2(0, -1)) << "the next event of the frame still applies";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "recording.json: event #0: action 'explode' failed: boom"));
 }
 
 }  // namespace

@@ -21,10 +21,9 @@ struct LightSettings {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Resources::ClearCache(); }
-    void TearDown() override { Resources::ClearCache(); }
     testing::LogCatcher log;
     testing::FixtureContent content;
+    Engine engine;
 };
 
 TEST_F(ResourcesTest, ASettingsAssetLoadsOnceWithItsFieldsAndItsDefaults) {
@@ -51,6 +50,11 @@ TEST_F(ResourcesTest, ABadFieldIsAnErrorNamingTheFileAndTheField) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "Resources/Engine/BadLight.json, field '_range': expected a number"));
+}
+
+TEST_F(ResourcesTest, AnAssetNestedTooDeeplyIsRefusedBeforeItIsRead) {
+    EXPECT_EQ(Resources::Load<LightSettings>("Engine/DeepLight"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources/Engine/DeepLight.json: nests deeper than 64 levels"));
 }
 
 }  // namespace

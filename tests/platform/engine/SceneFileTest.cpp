@@ -195,6 +195,16 @@ TEST_F(SceneFileTest, ScenesLoadByBuildIndexAndAnIndexOutOfRangeIsAnError) {
     EXPECT_NE(engine.FindObject("Ceiling"), nullptr);
 }
 
+TEST_F(SceneFileTest, AnInstanceWithoutKeysOfItsOwnKeepsItsTemplateRootsNameAndPose) {
+    auto roots = SceneFile::Parse(R"({"objects": [{"template": "Templates/StandingLamp"}]})", "inline.json")
+                     ->Instantiate(engine, nullptr);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name(), "Standing Lamp");
+    EXPECT_TRUE(roots[0]->activeSelf());
+    ASSERT_EQ(roots[0]->transform().childCount(), 1);
+    ExpectNear(roots[0]->transform().GetChild(0)->position(), {0, 1, 0});
+}
+
 // ------------------------------------------------------------------ errors
 
 struct BadScene {
@@ -264,6 +274,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"BadObjectKey",
                  {"Scenes/BadObjectKey.json", "object 'Thing' (id 1)", "field 'colour'", "unknown key"}}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+// Keys of the wrong shape and relations that cannot be built, each the smallest file that shows it.
+TEST_F(SceneFileTest, ObjectsThatCannotBeBuiltAreRefusedNamingTheFileTheObjectAndTheKey) {
+    struct Case {
+        std::string objects;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"(5)", "inline.json: object #0: expected an object"},
+             {R"({"id": "one"})", "inline.json: object '#0' (id \"one\"), field 'id': expected a whole number"},
+             {R"({"name": "A", "position": [0, "up", 0]})",
+              "object A, field 'position': expected a list of 3 numbers"},
+             {R"({"id": 1, "name": "A", "parent": 7})", "object 'A' (id 1), field 'parent': no object with id 7"},
+             {R"({"name": "A", "components": [{"fields": {}}]})",
+              "object A, field 'components[0]': a component needs a 'type'"},
+             {R"({"name": "A", "components": [{"type": "Lamp", "colour": 1}]})",
+              "object A, component 'Lamp', field 'colour': unknown key"},
+             {R"({"name": "A", "components": [{"type": "Lamp", "enabled": 1}]})",
+              "object A, component 'Lamp', field 'enabled': expected true or false"},
+             {R"({"name": "A", "template": "Templates/StandingLamp", "components": []})",
+              "object A, field 'template': a template instance takes overrides, not components"},
+             {R"({"name": "A", "overrides": []})", "object A, field 'overrides': expected an object of component types"},
+             {R"({"name": "A", "position": [0, 1e300, 0]})", "object A, field 'position': number out of range"},
+             {R"({"name": "A", "layer": 18446744073709551615})", "object A, field 'layer': number out of range"},
+             {R"({"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}, {"id": 3, "parent": 3})",
+              "object 'A' (id 1), field 'parent': the parents form a loop"},
+             {R"({"id": 3, "name": "C", "parent": 3})", "object 'C' (id 3), field 'parent': the parents form a loop"},
+             {R"({"name": "A", "id": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+              "inline.json: nests deeper than 64 levels"},
+         }) {
+        SCOPED_TRACE(c.objects);
+        try {
+            SceneFile::Parse(R"({"objects": [)" + c.objects + "]}", "inline.json")->Instantiate(engine, nullptr);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
 
 }  // namespace
 }  // namespace engine

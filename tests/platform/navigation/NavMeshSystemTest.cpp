@@ -38,6 +38,18 @@ TEST_F(NavMeshSystemTest, ASceneWithoutWalkableGroundHasNoMeshAndNoPaths) {
     EXPECT_FALSE(ghost.hasPath());
 }
 
+// Estate: a 20 m floor and a walkable terrace 9 km away, which would need a grid of 8e8 cells.
+TEST_F(NavMeshSystemTest, ALevelBeyondTheGridBoundHasNoMeshAndAnErrorNamingTheSceneAndTheCollider) {
+    Load("Estate");
+    EXPECT_EQ(System().mesh(), nullptr);
+    EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).status, NavPathStatus::Invalid);
+    std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("Scene 'Estate': the walkable area needs a navigation grid of"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("collider 'Far Terrace' reaches farthest out"), std::string::npos) << errors[0];
+}
+
 TEST_F(NavMeshSystemTest, PathsAreInvalidBeforeAnyNavigationExists) {
     EXPECT_EQ(engine.FindSystem<NavMeshSystem>(), nullptr);
     EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).status, NavPathStatus::Invalid);

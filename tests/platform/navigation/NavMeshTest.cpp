@@ -7,6 +7,7 @@
 #include "TestLevels.h"
 #include "platform/engine/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuilder.h"
 
 namespace engine {
 namespace {
@@ -258,6 +259,56 @@ TEST_F(NavMeshBuildFailure, UnusableSettingsAreRefusedNamingTheField) {
         ASSERT_EQ(errors_.size(), 1u) << c.field;
         EXPECT_NE(errors_[0].find(c.field), std::string::npos) << errors_[0];
     }
+}
+
+// The grid covers every box from above at 0.15 m a cell: 2048 cells make 307.2 m.
+TEST_F(NavMeshBuildFailure, AGridBeyondTheBoundIsRefusedNamingTheBoxThatReachesFarthestOut) {
+    auto floor = [](float side) {
+        NavMeshSource source;
+        source.walkable.push_back({{0, -0.5f, 0}, {side / 2, 0.5f, side / 2}, Quat::Identity()});
+        source.walkableNames = {"Floor"};
+        return source;
+    };
+    NavMeshSource farShed = floor(20);
+    farShed.obstacles.push_back({{900, 1, 900}, {1, 1, 1}, Quat::Identity()});
+    farShed.obstacles.push_back({{3, 1, 3}, {1, 1, 1}, Quat::Identity()});
+    farShed.obstacleNames = {"Far Shed", "Near Shed"};
+    NavMeshSource unnamed = testlevels::OpenFloor();
+    unnamed.walkable.push_back({{0, 0, 4e4f}, {1, 1, 1}, Quat::Identity()});
+    NavMeshSource worldsAway = testlevels::OpenFloor();
+    worldsAway.walkable.push_back({{1e30f, 0, -1e30f}, {1, 1, 1}, Quat::Identity()});
+    NavMeshSource notFinite = testlevels::OpenFloor();
+    notFinite.walkable.push_back({{std::nanf(""), 0, 0}, {1, 1, 1}, Quat::Identity()});
+    struct Case {
+        const char* name;
+        NavMeshSource source;
+        const char* problem;  // null: the grid fits
+    };
+    const Case cases[] = {
+        {"a floor of 300 m", floor(300), nullptr},
+        {"a floor of 310 m", floor(310), "collider 'Floor' reaches farthest out"},
+        {"a shed far off", farShed, "collider 'Far Shed' reaches farthest out"},
+        {"an unnamed box far off", unnamed, "box #1 reaches farthest out"},
+        {"a box worlds away", worldsAway, "box #1 reaches farthest out"},
+        {"a box that is not finite", notFinite, "box #1 does not lie at a finite place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::string> problem = NavGridProblem(c.source, {});
+        if (!c.problem) {
+            EXPECT_FALSE(problem) << *problem;
+        } else {
+            ASSERT_TRUE(problem);
+            EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+        }
+    }
+    errors_.clear();
+    // x and z from -10 to 901 m: 6074 x 6074 cells.
+    EXPECT_EQ(NavMesh::Build(farShed), nullptr) << "the build refuses it too, before it allocates";
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("needs a navigation grid of 36893476 cells, more than the 4194304 (2048 x 2048)"),
+              std::string::npos)
+        << errors_[0];
 }
 
 }  // namespace
