@@ -348,7 +348,12 @@ int Engine::ActiveSceneBuildIndex() const {
     return it == _buildList.end() ? -1 : static_cast<int>(it - _buildList.begin());
 }
 
-void Engine::LoadScene(std::string_view name) { _pendingScene = std::string(name); }
+void Engine::LoadScene(std::string_view name) {
+    if (_pendingScene)
+        Log::Warning("Scene load of '" + *_pendingScene + "' is replaced by a load of '" + std::string(name) +
+                     "' requested in the same frame");
+    _pendingScene = std::string(name);
+}
 
 void Engine::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(_buildList.size())) {
