@@ -19,6 +19,15 @@ bool ExecutionBefore(const Component* a, const Component* b) {
         return a->type().executionOrder < b->type().executionOrder;
     return a->sequence() < b->sequence();
 }
+
+// Ids rather than pointers, so that a hook which destroys a later component is noticed.
+std::vector<HandleId> IdsInExecutionOrder(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(), ExecutionBefore);
+    std::vector<HandleId> ids;
+    ids.reserve(components.size());
+    for (Component* c : components) ids.push_back(c->id());
+    return ids;
+}
 }  // namespace
 
 namespace detail {
@@ -151,12 +160,7 @@ Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component
 
 void Engine::EndBatch(const std::vector<Component*>& created) {
     --_deferAwake;
-    std::vector<HandleId> ids;
-    std::vector<Component*> order(created);
-    std::stable_sort(order.begin(), order.end(), ExecutionBefore);
-    ids.reserve(order.size());
-    for (Component* c : order) ids.push_back(c->id());
-    for (HandleId id : ids) {
+    for (HandleId id : IdsInExecutionOrder(created)) {
         Component* c = LookupComponent(id);
         if (c && c->gameObject().activeInHierarchy()) CallAwakeAndEnable(*c);
     }
@@ -211,10 +215,16 @@ void Engine::OnActiveChanged(GameObject& object) {
         }
     }
     if (changed.empty()) return;
-    std::vector<HandleId> affected;
-    for (GameObject* o : changed)
-        for (auto& c : o->_components) affected.push_back(c->_id);
     const bool activated = object._activeInHierarchy;
+    std::vector<Component*> components;
+    for (GameObject* o : changed)
+        for (auto& c : o->_components) components.push_back(c.get());
+    std::vector<HandleId> affected;
+    if (activated) {
+        affected = IdsInExecutionOrder(std::move(components));  // as at scene load
+    } else {
+        for (Component* c : components) affected.push_back(c->_id);
+    }
     for (HandleId id : affected) {
         Component* c = LookupComponent(id);
         if (!c) continue;
