@@ -11,7 +11,9 @@ namespace engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
-    if (p.continuation) return p.continuation;
+    // A routine stopped from inside this child goes no further: the awaiting routines are not resumed.
+    const bool stopped = p.entry && p.entry->finished;
+    if (p.continuation && !stopped) return p.continuation;
     if (p.entry) p.entry->finished = true;
     return std::noop_coroutine();
 }
@@ -32,8 +34,10 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    RoutineEntry* entry = parent.promise().entry;
+    if (entry && entry->finished) return std::noop_coroutine();  // stopped: no child starts
     auto& p = child.handle().promise();
-    p.entry = parent.promise().entry;
+    p.entry = entry;
     p.continuation = parent;
     return child.handle();
 }

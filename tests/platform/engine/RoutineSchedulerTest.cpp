@@ -378,6 +378,46 @@ TEST_F(RoutineTest, AChildsExceptionReachesItsParent) {
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
+Routine StopsAllAndEnds(Component* owner) {
+    co_await NextFrame();
+    owner->StopAllRoutines();
+}
+
+Routine TracesItsStart(Trace* trace) {
+    trace->push_back("child started");
+    co_await NextFrame();
+}
+
+Routine StopsAllThenAwaitsAChild(Component* owner, Trace* trace) {
+    co_await NextFrame();
+    owner->StopAllRoutines();
+    co_await TracesItsStart(trace);
+    trace->push_back("code after the child");
+}
+
+Routine AwaitsTheStopper(Component* owner, int* alive, Trace* trace) {
+    AliveProbe probe(alive);
+    co_await StopsAllAndEnds(owner);
+    trace->push_back("parent goes on after the stop");
+    co_await NextFrame();
+    trace->push_back("parent resumed after the stop");
+}
+
+TEST_F(RoutineTest, StopAllRoutinesFromInsideANestedOneEndsTheRoutinesAwaitingItBeforeTheyGoOn) {
+    Trace trace;
+    RoutineHandle parent = host.StartRoutine(AwaitsTheStopper(&host, &alive, &trace));
+    Frames(3, 0.02f);
+    EXPECT_EQ(trace, Trace{});
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(engine.Routines().IsRunning(parent));
+
+    RoutineHandle stopper = host.StartRoutine(StopsAllThenAwaitsAChild(&host, &trace));
+    Frames(3, 0.02f);
+    EXPECT_EQ(trace, Trace{}) << "a stopped routine starts no child";
+    EXPECT_FALSE(engine.Routines().IsRunning(stopper));
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
 // ------------------------------------------------------------------ tasks
 
 TEST_F(RoutineTest, ATaskOutlivesSceneLoadsAndEndsByItsHandle) {
