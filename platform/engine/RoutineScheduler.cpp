@@ -121,6 +121,14 @@ std::size_t RoutineScheduler::Count() const {
         std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return !e->finished; }));
 }
 
+namespace {
+// The clocks and the end of a timed wait compare as `Time` reads them, in single precision, so a
+// wait ends on the frame a script comparing `Time::time()` with the same end would see.
+bool ReadsAsReached(double clock, double end) {
+    return static_cast<float>(clock) >= static_cast<float>(end);
+}
+}  // namespace
+
 bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     const TimeState& clock = detail::Clock();
     if (fixedPhase) return e.wait.kind == WaitKind::Fixed && clock.fixedStepCount > e.suspendFixedStep;
@@ -128,8 +136,8 @@ bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     switch (e.wait.kind) {
         case WaitKind::None:
         case WaitKind::Frame: return true;
-        case WaitKind::Scaled: return clock.time >= e.wait.until;
-        case WaitKind::Unscaled: return clock.unscaledTime >= e.wait.until;
+        case WaitKind::Scaled: return ReadsAsReached(clock.time, e.wait.until);
+        case WaitKind::Unscaled: return ReadsAsReached(clock.unscaledTime, e.wait.until);
         case WaitKind::Until: return e.wait.condition();
         case WaitKind::While: return !e.wait.condition();
         case WaitKind::Fixed: return false;
