@@ -4,8 +4,9 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneFile.h"
 
@@ -408,7 +409,7 @@ void Engine::LoadPendingScene() {
     }
     for (auto& s : _systems) s->OnSceneLoaded();
     auto listeners = _sceneLoaded;
-    for (auto& l : listeners) l(name);
+    for (auto& l : listeners) GuardedCall("a scene-loaded listener of '" + name + "'", [&] { l(name); });
 }
 
 GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/GuardedCall.h"
+
 namespace engine {
 namespace {
 
@@ -118,7 +120,8 @@ void HttpClient::DeliverFinished() {
     while (!_finished.empty() && _finished.front().id <= newestBeforeDelivery) {
         Finished next = std::move(_finished.front());
         _finished.pop_front();
-        if (next.callback) next.callback(std::move(next.response));
+        if (next.callback)
+            GuardedCall("an HTTP answer callback", [&] { next.callback(std::move(next.response)); });
     }
 }
 
