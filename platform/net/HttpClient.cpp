@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/GuardedCall.h"
@@ -76,6 +77,11 @@ void HttpClient::Cancel(HttpRequestId id) {
         return;
     }
     std::erase_if(_finished, [id](const Finished& finished) { return finished.id == id; });
+}
+
+bool HttpClient::Awaited(HttpRequestId id) const {
+    return _inFlight.contains(id) ||
+           std::any_of(_finished.begin(), _finished.end(), [id](const Finished& f) { return f.id == id; });
 }
 
 void HttpClient::CancelAll() {

@@ -49,6 +49,8 @@ public:
     void Poll();
 
     std::size_t InFlight() const { return _inFlight.size(); }
+    // Whether the request's callback is still to come.
+    bool Awaited(HttpRequestId id) const;
 
 private:
     struct Pending {

@@ -40,6 +40,15 @@ bool StepUntil(Engine& engine, const std::function<bool()>& done) {
     return true;
 }
 
+// "/slow" answers once the server releases it.
+void StartWithSlowRoute(testing::LoopbackServer& server) {
+    server.Routes().Get("/slow", [&server](const httplib::Request&, httplib::Response& r) {
+        server.Hold(10s);
+        r.set_content("late", "text/plain");
+    });
+    server.Start();
+}
+
 TEST(HttpSystemTest, AnswersArriveDuringEngineFramesOnly) {
     testing::LoopbackServer server;
     server.Routes().Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("hi", "text/plain"); });
@@ -69,6 +78,51 @@ TEST(HttpSystemTest, AThrowingAnswerCallbackIsLoggedWithItsOwnerAndTheFrameGoesO
     EXPECT_TRUE(log.Contains(LogLevel::Error, "HTTP answer callback: plain boom"));
     EXPECT_EQ(answeredAfter, 1) << "the answers behind a throwing one are still handed over";
     EXPECT_EQ(counter.lateUpdates, 1) << "the frame went on";
+}
+
+TEST(HttpSystemTest, AComponentsRequestsEndWhenItsSceneGoes) {
+    testing::FixtureContent content;
+    testing::LoopbackServer server;
+    StartWithSlowRoute(server);
+    Engine engine;
+    HttpSystem& http = engine.System<HttpSystem>();
+    Fetcher& gone = engine.CreateObject("gone").AddComponent<Fetcher>();
+    GameObject& keeper = engine.CreateObject("keeper");
+    Fetcher& stays = keeper.AddComponent<Fetcher>();
+    engine.DontDestroyOnLoad(keeper);
+    int goneAnswers = 0, staysAnswers = 0;
+    const auto refused = std::span(&kRefusedHeader, 1);
+    http.Get(gone, server.Url("/slow"), {}, 5.0, [&goneAnswers](HttpResponse) { ++goneAnswers; });
+    http.Get(gone, kUnusedUrl, refused, 5.0, [&goneAnswers](HttpResponse) { ++goneAnswers; });
+    http.Get(stays, kUnusedUrl, refused, 5.0, [&staysAnswers](HttpResponse) { ++staysAnswers; });
+
+    engine.LoadScene("Empty");
+    engine.Step(0.02f);
+    EXPECT_EQ(goneAnswers, 0) << "an answer already waiting is dropped with its owner";
+    EXPECT_EQ(staysAnswers, 1);
+    EXPECT_EQ(http.client().InFlight(), 0u) << "the transfer is cancelled";
+}
+
+TEST(HttpSystemTest, AComponentsRequestIsCancelledWhenTheComponentIsDestroyed) {
+    testing::LoopbackServer server;
+    StartWithSlowRoute(server);
+    Engine engine;
+    HttpSystem& http = engine.System<HttpSystem>();
+    Fetcher& gone = engine.CreateObject("gone").AddComponent<Fetcher>();
+    Fetcher& stays = engine.CreateObject("stays").AddComponent<Fetcher>();
+    int goneAnswers = 0;
+    std::optional<HttpResponse> staysAnswer;
+    http.Get(gone, server.Url("/slow"), {}, 5.0, [&goneAnswers](HttpResponse) { ++goneAnswers; });
+    http.Get(stays, server.Url("/slow"), {}, 5.0, [&staysAnswer](HttpResponse r) { staysAnswer = std::move(r); });
+
+    engine.Destroy(gone);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(http.client().InFlight(), 1u) << "only the destroyed owner's request is cancelled";
+    server.Release();
+    ASSERT_TRUE(StepUntil(engine, [&staysAnswer] { return staysAnswer.has_value(); }));
+    EXPECT_TRUE(staysAnswer->Success());
+    EXPECT_EQ(goneAnswers, 0);
 }
 
 }  // namespace
