@@ -136,8 +136,10 @@ bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     switch (e.wait.kind) {
         case WaitKind::None:
         case WaitKind::Frame: return true;
-        case WaitKind::Scaled: return ReadsAsReached(clock.time, e.wait.until);
-        case WaitKind::Unscaled: return ReadsAsReached(clock.unscaledTime, e.wait.until);
+        case WaitKind::Scaled:
+            return ReadsAsReached(clock.time, e.wait.until);
+        case WaitKind::Unscaled:
+            return ReadsAsReached(clock.unscaledTime, e.wait.until);
         case WaitKind::Until: return e.wait.condition();
         case WaitKind::While: return !e.wait.condition();
         case WaitKind::Fixed: return false;

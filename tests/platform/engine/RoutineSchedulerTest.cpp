@@ -190,8 +190,8 @@ TEST_P(TimedWaits, ResumeOnTheFrameTheSinglePrecisionClockReachesTheirEnd) {
     Frames(c.framesBefore, c.dt);
     long long frame = -1;
     bool inFixedStep = false;
-    host.StartRoutine(RecordResume(c.unscaled ? WaitUnscaledSeconds(c.seconds) : WaitSeconds(c.seconds), &frame,
-                                   &inFixedStep));
+    host.StartRoutine(RecordResume(c.unscaled ? WaitUnscaledSeconds(c.seconds) : WaitSeconds(c.seconds),
+                                   &frame, &inFixedStep));
     for (int i = 0; i < 1000 && frame < 0; ++i) engine.Step(c.dt);
     EXPECT_EQ(frame, c.resumeFrame);
 }
