@@ -60,7 +60,8 @@ public:
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    // Also safe from inside one of this component's own routines: that one ends at its next wait.
+    // Also safe from inside one of this component's own routines: that one ends at its next wait,
+    // or, called from a nested routine, as that returns, before the routines awaiting it go on.
     void StopAllRoutines();
 
     // Life-cycle hooks.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <unordered_set>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneFile.h"
 
@@ -18,6 +20,15 @@ bool ExecutionBefore(const Component* a, const Component* b) {
     if (a->type().executionOrder != b->type().executionOrder)
         return a->type().executionOrder < b->type().executionOrder;
     return a->sequence() < b->sequence();
+}
+
+// Ids rather than pointers, so that a hook which destroys a later component is noticed.
+std::vector<HandleId> IdsInExecutionOrder(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(), ExecutionBefore);
+    std::vector<HandleId> ids;
+    ids.reserve(components.size());
+    for (Component* c : components) ids.push_back(c->id());
+    return ids;
 }
 }  // namespace
 
@@ -55,10 +66,16 @@ Engine::Engine() {
 
 Engine::~Engine() {
     _routines.StopAll();
-    std::vector<GameObject*> roots;
-    for (HandleId id : _allObjects)
-        if (GameObject* o = LookupObject(id); o && !o->transform().parent()) roots.push_back(o);
-    for (GameObject* root : roots) DestroyNow(*root);
+    // Objects that OnDestroy creates while the engine goes are destroyed in turn.
+    auto roots = [this] {
+        std::vector<HandleId> ids;
+        for (HandleId id : _allObjects)
+            if (GameObject* o = LookupObject(id); o && !o->transform().parent()) ids.push_back(id);
+        return ids;
+    };
+    for (std::vector<HandleId> ids = roots(); !ids.empty(); ids = roots())
+        for (HandleId id : ids)
+            if (GameObject* o = LookupObject(id)) DestroyNow(*o);
     _systems.clear();
     _systemsByType.clear();
     g_current = _previous;
@@ -123,6 +140,8 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
         parent->_children.push_back(&object._transform);
         object._persistent = parent->gameObject()._persistent;
         object._activeInHierarchy = parent->gameObject().activeInHierarchy();
+        object._destroying = parent->gameObject()._destroying;  // dies with a dying parent
+        ++_hierarchyChanges;
     }
     return object;
 }
@@ -134,6 +153,7 @@ Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component
     c._type = &type;
     c._id = {index, _components[index].generation};
     c._sequence = _nextSequence++;
+    c._destroying = object._destroying;
     _components[index].component = &c;
     object._components.push_back(std::move(owned));
     _allComponents.push_back(c._id);
@@ -151,12 +171,7 @@ Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component
 
 void Engine::EndBatch(const std::vector<Component*>& created) {
     --_deferAwake;
-    std::vector<HandleId> ids;
-    std::vector<Component*> order(created);
-    std::stable_sort(order.begin(), order.end(), ExecutionBefore);
-    ids.reserve(order.size());
-    for (Component* c : order) ids.push_back(c->id());
-    for (HandleId id : ids) {
+    for (HandleId id : IdsInExecutionOrder(created)) {
         Component* c = LookupComponent(id);
         if (c && c->gameObject().activeInHierarchy()) CallAwakeAndEnable(*c);
     }
@@ -211,10 +226,16 @@ void Engine::OnActiveChanged(GameObject& object) {
         }
     }
     if (changed.empty()) return;
-    std::vector<HandleId> affected;
-    for (GameObject* o : changed)
-        for (auto& c : o->_components) affected.push_back(c->_id);
     const bool activated = object._activeInHierarchy;
+    std::vector<Component*> components;
+    for (GameObject* o : changed)
+        for (auto& c : o->_components) components.push_back(c.get());
+    std::vector<HandleId> affected;
+    if (activated) {
+        affected = IdsInExecutionOrder(std::move(components));  // as at scene load
+    } else {
+        for (Component* c : components) affected.push_back(c->_id);
+    }
     for (HandleId id : affected) {
         Component* c = LookupComponent(id);
         if (!c) continue;
@@ -233,14 +254,28 @@ void Engine::OnActiveChanged(GameObject& object) {
 // ---------------------------------------------------------------- destruction
 
 void Engine::Destroy(GameObject& object) {
-    if (object._destroying) return;
-    std::vector<GameObject*> subtree;
-    CollectHierarchy(object, subtree);
-    for (GameObject* o : subtree) {
-        o->_destroying = true;
-        for (auto& c : o->_components) c->_destroying = true;
-    }
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    MarkDestroying(object, true);
     _destroyObjects.push_back(object._id);
+}
+
+void Engine::MarkDestroying(GameObject& object, bool underDying) {
+    object._destroying = underDying || object._destroyRequested || object._destroyTold;
+    for (auto& c : object._components)
+        c->_destroying = object._destroying || std::find(_destroyComponents.begin(), _destroyComponents.end(),
+                                                         c->_id) != _destroyComponents.end();
+    for (Transform* child : object._transform._children)
+        MarkDestroying(child->gameObject(), object._destroying);
+}
+
+void Engine::RefreshDestroying(GameObject& object) {
+    ++_hierarchyChanges;
+    Transform* p = object._transform._parent;
+    const bool underDying = p && p->gameObject()._destroying;
+    // The subtree below agrees with its top, so an unchanged top needs no walk.
+    if ((underDying || object._destroyRequested || object._destroyTold) != object._destroying)
+        MarkDestroying(object, underDying);
 }
 
 void Engine::Destroy(GameObject& object, float delaySeconds) {
@@ -263,35 +298,79 @@ void Engine::ReleaseComponent(Component& c) {
     _fixedUpdate.holes = _update.holes = _lateUpdate.holes = true;
 }
 
+// Hooks may still change the hierarchy: an object moved out before its own OnDestroy lives on,
+// and one added to the dying hierarchy dies with it. So the hierarchy is read again after hooks
+// that changed it, until everything in it has been told; nothing is freed while a live
+// transform still points at it.
 void Engine::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectHierarchy(root, subtree);
-    std::vector<HandleId> objectIds;
-    for (GameObject* o : subtree) {
-        o->_destroying = true;
-        objectIds.push_back(o->_id);
+    root._destroyRequested = true;
+    MarkDestroying(root, true);
+    std::vector<GameObject*> dying;
+    CollectHierarchy(root, dying);
+    std::vector<GameObject*> told;
+    for (;;) {
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : dying)
+            if (!o->_destroyTold) fresh.push_back(o);
+        if (fresh.empty()) break;
+        const std::uint64_t changesBefore = _hierarchyChanges;
+        TellDestroyed(fresh);
+        told.insert(told.end(), fresh.begin(), fresh.end());
+        if (_hierarchyChanges == changesBefore) break;
+        dying = CollectDying(root, told);
     }
-    for (GameObject* o : subtree)
+
+    for (GameObject* o : dying)
+        for (auto& c : o->_components) ReleaseComponent(*c);
+    for (GameObject* o : dying) {
+        if (Transform* p = o->_transform._parent; p && !p->gameObject()._destroyTold)
+            std::erase(p->_children, &o->_transform);
+        o->_transform._parent = nullptr;
+        o->_transform._children.clear();
+        ObjectSlot& slot = _objects[o->_id.index];
+        if (++slot.generation == 0) slot.generation = 1;
+        _freeObjects.push_back(o->_id.index);
+    }
+    for (GameObject* o : dying) _objects[o->_id.index].object.reset();
+}
+
+// OnDisable, then OnDestroy, for the components of the objects still on their way out when
+// their turn comes. Those moved out before it live on and are enabled again.
+void Engine::TellDestroyed(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects)
         for (auto& s : _systems) s->OnObjectDestroying(*o);
-    for (GameObject* o : subtree)
-        for (size_t i = 0; i < o->_components.size(); ++i) CallDisable(*o->_components[i]);
-    for (GameObject* o : subtree)
+    for (GameObject* o : objects)
+        if (o->_destroying)
+            for (size_t i = 0; i < o->_components.size(); ++i) CallDisable(*o->_components[i]);
+    for (GameObject* o : objects) {
+        if (!o->_destroying) continue;
+        o->_destroyTold = true;
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
             c._destroying = true;
             if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
-    for (GameObject* o : subtree)
-        for (auto& c : o->_components) ReleaseComponent(*c);
-
-    if (Transform* p = root._transform._parent) std::erase(p->_children, &root._transform);
-    for (HandleId id : objectIds) {
-        ObjectSlot& slot = _objects[id.index];
-        if (++slot.generation == 0) slot.generation = 1;
-        _freeObjects.push_back(id.index);
     }
-    // Free children before parents so no transform points at a freed parent.
-    for (auto it = objectIds.rbegin(); it != objectIds.rend(); ++it) _objects[it->index].object.reset();
+    for (GameObject* o : objects) {
+        if (o->_destroying) continue;
+        for (size_t i = 0; i < o->_components.size(); ++i)
+            if (Component& c = *o->_components[i]; c._awoken && !c._destroying) CallAwakeAndEnable(c);
+    }
+}
+
+// What hangs under `root` now, and under the objects told of their end that a hook moved away.
+std::vector<GameObject*> Engine::CollectDying(GameObject& root, const std::vector<GameObject*>& told) {
+    std::vector<GameObject*> out;
+    std::unordered_set<const GameObject*> seen;
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        if (!seen.insert(&o).second) return;
+        out.push_back(&o);
+        for (Transform* child : o._transform._children) self(self, child->gameObject());
+    };
+    collect(collect, root);
+    for (GameObject* o : told)
+        if (o->_destroyTold) collect(collect, *o);
+    return out;
 }
 
 void Engine::ProcessDestroyed() {
@@ -348,7 +427,12 @@ int Engine::ActiveSceneBuildIndex() const {
     return it == _buildList.end() ? -1 : static_cast<int>(it - _buildList.begin());
 }
 
-void Engine::LoadScene(std::string_view name) { _pendingScene = std::string(name); }
+void Engine::LoadScene(std::string_view name) {
+    if (_pendingScene)
+        Log::Warning("Scene load of '" + *_pendingScene + "' is replaced by a load of '" + std::string(name) +
+                     "' requested in the same frame");
+    _pendingScene = std::string(name);
+}
 
 void Engine::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(_buildList.size())) {
@@ -393,7 +477,7 @@ void Engine::LoadPendingScene() {
     }
     for (auto& s : _systems) s->OnSceneLoaded();
     auto listeners = _sceneLoaded;
-    for (auto& l : listeners) l(name);
+    for (auto& l : listeners) GuardedCall("a scene-loaded listener of '" + name + "'", [&] { l(name); });
 }
 
 GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {

@@ -98,6 +98,9 @@ public:
     // Internal: used by GameObject and Component.
     Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
     void OnActiveChanged(GameObject& object);
+    // After `object` changed parent: it and its subtree are on their way out exactly when they
+    // were destroyed themselves or now hang under an object that is.
+    void RefreshDestroying(GameObject& object);
     void OnComponentEnabledChanged(Component& component);
     GameObject* LookupObject(HandleId id) const;
     Component* LookupComponent(HandleId id) const;
@@ -140,6 +143,9 @@ private:
     // Drops the creation-order ids of what has been destroyed.
     void SweepStaleIds();
     void DestroyNow(GameObject& object);
+    void TellDestroyed(const std::vector<GameObject*>& objects);
+    std::vector<GameObject*> CollectDying(GameObject& root, const std::vector<GameObject*>& told);
+    void MarkDestroying(GameObject& object, bool underDying);
     void ReleaseComponent(Component& component);
     void CallAwakeAndEnable(Component& c);
     void CallEnable(Component& c);
@@ -156,6 +162,7 @@ private:
     std::vector<HandleId> _allObjects;     // creation order
     int _deferAwake = 0;
     std::uint64_t _nextSequence = 1;
+    std::uint64_t _hierarchyChanges = 0;  // parents set, to tell whether hooks moved anything
 
     HookList _fixedUpdate, _update, _lateUpdate;
     std::vector<HandleId> _pendingStart;

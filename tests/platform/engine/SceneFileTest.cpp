@@ -205,6 +205,46 @@ TEST_F(SceneFileTest, AnInstanceWithoutKeysOfItsOwnKeepsItsTemplateRootsNameAndP
     ExpectNear(roots[0]->transform().GetChild(0)->position(), {0, 1, 0});
 }
 
+TEST_F(SceneFileTest, ASecondLoadInTheSameFrameReplacesTheFirstWithAWarningNamingBoth) {
+    engine.LoadScene("Hall");
+    engine.LoadScene("Empty");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Hall'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Empty'"));
+    engine.Step(0.02f);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Empty"}));
+    EXPECT_EQ(engine.ActiveSceneName(), "Empty");
+    EXPECT_EQ(engine.FindObject("Ceiling"), nullptr) << "nothing of the replaced load is built";
+
+    // A load requested once the first is done is a load of its own, without a warning.
+    const int warnings = log.Count(LogLevel::Warning);
+    engine.LoadScene("Hall");
+    engine.Step(0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), warnings);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Empty", "Hall"}));
+}
+
+class FrameCounter : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(SceneFileTest, AThrowingSceneLoadedListenerIsLoggedAndTheOtherListenersAndTheFrameGoOn) {
+    engine.OnSceneLoaded([](const std::string&) { throw std::runtime_error("listener boom"); });
+    std::vector<std::string> heardAfter;
+    engine.OnSceneLoaded([&heardAfter](const std::string& name) { heardAfter.push_back(name); });
+    GameObject& keeper = engine.CreateObject("keeper");
+    auto& counter = keeper.AddComponent<FrameCounter>();
+    engine.DontDestroyOnLoad(keeper);
+
+    engine.LoadScene("Hall");
+    EXPECT_NO_THROW(engine.Step(0.02f));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene-loaded listener of 'Hall': listener boom"));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Hall"}));
+    EXPECT_EQ(heardAfter, (std::vector<std::string>{"Hall"}));
+    EXPECT_EQ(counter.updates, 1) << "the frame went on past the load";
+}
+
 // ------------------------------------------------------------------ errors
 
 struct BadScene {
