@@ -17,7 +17,7 @@ using testing::Body;
 class CharacterTaskReceiverTest : public testing::PlayerFixture {
 protected:
     void SetUp() override {
-        Build(Body::Level, "{}", true);
+        Build(Body::Level, engine::Json::object(), true);
         receiver = character->CharacterTaskReceiver();
         Run(0.2f);  // settle on the floor
     }
