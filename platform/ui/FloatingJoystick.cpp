@@ -40,17 +40,9 @@ void FloatingJoystick::LetGo() {
     if (EndTouch()) onRelease.Raise();
 }
 
-bool FloatingJoystick::Interrupt() {
-    if (_touch == Touch::InputVector) _vectorMustLetGo = true;
-    return EndTouch();
-}
-
 void FloatingJoystick::Reset() {
-    if (Interrupt()) onRelease.Raise();
-}
-
-void FloatingJoystick::OnDisable() {
-    Interrupt();
+    if (_touch == Touch::InputVector) _vectorMustLetGo = true;
+    EndTouch();
 }
 
 void FloatingJoystick::Update() {

@@ -8,6 +8,8 @@
 #include "game/player/CharacterMove.h"
 #include "game/player/Health.h"
 #include "game/ui/LevelMarkers.h"
+#include "platform/motion/Tweens.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
 namespace game {
@@ -127,6 +129,31 @@ TEST_F(LevelFlowTest, TheAlwaysAvailableReloadReloadsAtOnceWithoutTheCurtain) {
     EXPECT_EQ(Loads("Level 2"), 2);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
+
+struct FlowEnd {
+    const char* name;
+    void (Game::*start)();
+};
+
+class FlowFreezesMovementTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<FlowEnd> {};
+
+TEST_P(FlowFreezesMovementTest, KillsTheFactorTweenAndResetsTheJoystickWithoutStartingTheFallOff) {
+    Record(R"({"time": 0, "joystick": [0, 1]})");
+    StartIn("Level 1");
+    Run(0.4f);
+    auto& move = *Find<CharacterMove>();
+    auto& joystick = *Find<engine::FloatingJoystick>();
+    ASSERT_EQ(move.Factor(), 1.0f) << "walking at full factor";
+    (Find<Game>()->*GetParam().start)();
+    for (int frame = 0; frame < 60 && joystick.gameObject().activeSelf(); ++frame) engine.Step(testing::kFrame);
+    ASSERT_FALSE(joystick.gameObject().activeSelf()) << "the flow hides the joystick";
+    EXPECT_EQ(move.Factor(), 1.0f);
+    EXPECT_EQ(engine::Tweens::KillAll(), 0) << "the reset raised a release whose fall-off tween outlived the kill-all";
+}
+
+INSTANTIATE_TEST_SUITE_P(WinAndLose, FlowFreezesMovementTest,
+                         ::testing::Values(FlowEnd{"Win", &Game::FinishGood}, FlowEnd{"Lose", &Game::DebugFinishBad}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class WinTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<bool> {};
 
