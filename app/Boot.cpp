@@ -78,6 +78,23 @@ bool Session::Start(const Options& options) {
     return true;
 }
 
+void Session::AfterFrame() {
+    if (_prefs) _prefs->RetryPending();
+}
+
+std::string Session::SavingNotice() const {
+    using Saving = engine::PreferenceStore::Saving;
+    switch (_prefs ? _prefs->saving() : Saving::Saved) {
+        case Saving::Saved:
+            break;
+        case Saving::Waiting:
+            return "Progress waits to be saved: another program holds the saved data";
+        case Saving::Off:
+            return "Progress is not being saved: the saved data cannot be written";
+    }
+    return {};
+}
+
 void Session::Stop() {
     if (_stopped) return;
     _stopped = true;

@@ -20,6 +20,10 @@ public:
     bool Start(const Options& options);
     void Stop();
     engine::Engine& engine() { return *_engine; }
+    // After each frame: saved data that waited for the file is tried again.
+    void AfterFrame();
+    // What the player is told while progress is not being saved; empty while it is.
+    std::string SavingNotice() const;
 
     // The first thing that fails the run: what stopped its start, or a scene that failed to load.
     const std::optional<RunProblem>& problem() const { return _problem; }

@@ -13,8 +13,10 @@ int RunHeadless(const Options& options) {
     if (session.Start(options)) {
         engine::Engine& engine = session.engine();
         RunEnd end(options, true);
-        for (long long frames = 0; !session.CannotRun() && !end.Reached(engine, frames); ++frames)
+        for (long long frames = 0; !session.CannotRun() && !end.Reached(engine, frames); ++frames) {
             engine.Step(options.dt);
+            session.AfterFrame();
+        }
     }
     session.Stop();
     return ExitStatus(session.problem());

@@ -55,8 +55,10 @@ int RunWindow(const Options& options) {
     long long frames = 0;
     while (!end.Reached(engine, frames)) {
         if (const auto& problem = session.problem()) frontEnd->SetMessage(problem->message);
+        frontEnd->SetNotice(session.SavingNotice());
         auto result = frontEnd->Frame(engine, options.dt);
         if (result == engine::frontend::FrameResult::Closed) break;
+        session.AfterFrame();
         if (result == engine::frontend::FrameResult::Stepped) ++frames;
         if (screenshot && end.Reached(engine, frames)) {
             auto image = frontEnd->Capture();

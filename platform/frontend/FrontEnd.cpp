@@ -19,6 +19,8 @@ constexpr float kStatusSize = 14.0f;
 constexpr Color kMessagePanel{0.35f, 0.05f, 0.05f, 0.92f};
 constexpr float kMessageSize = 18.0f;
 constexpr float kMessageMargin = 16.0f;
+constexpr Color kNoticeStrip{0.45f, 0.3f, 0.0f, 0.9f};
+constexpr float kNoticeHeight = 26.0f;
 }  // namespace
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(const WindowSettings& settings) {
@@ -107,6 +109,7 @@ void FrontEnd::Draw(const Engine& engine) {
         _painter.Text("Paused (Esc)", {size.x * 0.5f - 60, size.y * 0.5f - 14}, 24, Color::White());
     }
     if (_debug) DrawStatus(engine);
+    if (!_notice.empty()) DrawNotice();
     if (!_message.empty()) DrawMessage();
     _painter.EndFrame();
 }
@@ -126,6 +129,12 @@ void FrontEnd::DrawMessage() {
     _painter.FillRect({0, top, size.x, height}, kMessagePanel);
     _painter.Text(_message, {kMessageMargin, top + kMessageMargin}, kMessageSize, Color::White(),
                   size.x - 2 * kMessageMargin);
+}
+
+void FrontEnd::DrawNotice() {
+    Vec2 size = _painter.Size();
+    _painter.FillRect({0, size.y - kNoticeHeight, size.x, kNoticeHeight}, kNoticeStrip);
+    _painter.Text(_notice, {6, size.y - kNoticeHeight + 5}, kStatusSize, Color::White(), size.x - 12);
 }
 
 }  // namespace engine::frontend

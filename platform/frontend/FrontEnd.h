@@ -38,6 +38,9 @@ public:
     // A message drawn over every frame from now on, such as why the game cannot
     // run; an empty text takes it away.
     void SetMessage(std::string text) { _message = std::move(text); }
+    // A line along the window's foot that the game goes on under, such as
+    // that progress is not being saved; an empty text takes it away.
+    void SetNotice(std::string text) { _notice = std::move(text); }
 
     void Draw(const Engine& engine);
     std::optional<RgbImage> Capture() const { return _window->Capture(); }
@@ -54,6 +57,7 @@ private:
     void FollowWindowSize();
     void DrawStatus(const Engine& engine);
     void DrawMessage();
+    void DrawNotice();
 
     std::unique_ptr<GameWindow> _window;
     SdlPainter _painter;
@@ -65,6 +69,7 @@ private:
     std::uint64_t _lastDrawTicks = 0;
     float _frameMilliseconds = 0.0f;
     std::string _message;
+    std::string _notice;
 };
 
 }  // namespace engine::frontend

@@ -1,6 +1,7 @@
 // The executable in a window: its picture option, the options it refuses, what
 // it shows when it cannot run, and a machine without sound.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,28 @@ TEST_F(ExecutableTest, AMachineWithoutSoundGetsOneWarningAndNoDriverNoise) {
         ++warnings;
     EXPECT_EQ(warnings, 1u) << output;
     EXPECT_NE(output.find("runs without sound"), std::string::npos) << output;
+}
+
+TEST_F(ExecutableTest, SavedDataThatCannotBeWrittenIsReadAndThePlayerIsToldProgressIsNotSaved) {
+    REQUIRE_VIRTUAL_DISPLAY();
+    ASSERT_EQ(Run("--headless --frames 3 --scene 'Frontend Still'"), 0) << Output();
+    const fs::path data = folder / "data";
+    ASSERT_EQ(chmod((data / "prefs.sqlite").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0777), 0);
+    const fs::path picture = data / "notice.png";
+    // As a user who may not write the file: root may write anything.
+    ASSERT_EQ(Run("--scene 'Frontend Still' --frames 3 --log-level warning --screenshot '" + picture.string() + "'",
+                  "setpriv --reuid=65534 --regid=65534 --clear-groups env"),
+              0)
+        << Output();
+    const std::string output = Output();
+    EXPECT_NE(output.find("progress is kept for this run but not saved"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    auto image = ReadPngFile(picture);
+    ASSERT_TRUE(image.has_value());
+    const RgbColor strip = image->At(445, 796);
+    EXPECT_GT(strip.r, 0x50) << "an amber strip along the foot of the window";
+    EXPECT_LT(strip.b, 0x20);
 }
 
 }  // namespace
