@@ -19,6 +19,8 @@ Vec2 FloatingJoystick::Direction() const {
     return isActiveAndEnabled() ? _direction : Vec2{};
 }
 
+float FloatingJoystick::screenRadius() const { return _radius * UiScaleOf(gameObject()); }
+
 Vec2 FloatingJoystick::BasePosition() const {
     return _touch == Touch::Finger ? _pressPoint : ScreenRectOf(gameObject()).center();
 }
@@ -69,7 +71,7 @@ void FloatingJoystick::OnPointerDown(Vec2 screenPoint) {
 
 void FloatingJoystick::OnDrag(Vec2 screenPoint) {
     if (_touch != Touch::Finger) return;
-    _direction = ClampLength((screenPoint - _pressPoint) / _radius);
+    _direction = ClampLength((screenPoint - _pressPoint) / screenRadius());
 }
 
 void FloatingJoystick::OnPointerUp(Vec2) {

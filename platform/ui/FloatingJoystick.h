@@ -41,8 +41,10 @@ public:
     // For drawing: where the joystick sits (the press point, or its zone's
     // centre at rest) and where its handle is.
     Vec2 BasePosition() const;
-    Vec2 HandlePosition() const { return BasePosition() + Direction() * _radius; }
+    Vec2 HandlePosition() const { return BasePosition() + Direction() * screenRadius(); }
+    // In the canvas's pixels, and on screen.
     float radius() const { return _radius; }
+    float screenRadius() const;
     // At least one pixel.
     void SetRadius(float radius) { _radius = std::max(radius, 1.0f); }
 

@@ -127,5 +127,26 @@ TEST_F(ExecutableTest, SavedDataThatCannotBeWrittenIsReadAndThePlayerIsToldProgr
     EXPECT_LT(strip.b, 0x20);
 }
 
+TEST_F(ExecutableTest, TheBootTitleFitsThePhoneShapedWindow) {
+    REQUIRE_VIRTUAL_DISPLAY();
+    const fs::path picture = folder / "boot.png";
+    ASSERT_EQ(Run("--content-dir '" + std::string(DREADHOUSE_CONTENT_DIR) + "' --scene Boot --frames 2 --screenshot '" +
+                  picture.string() + "'"),
+              0)
+        << Output();
+    auto image = ReadPngFile(picture);
+    ASSERT_TRUE(image.has_value());
+    // White letters on the black splash.
+    int letters = 0, atTheEdges = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const bool letter = image->At(x, y).r > 0x80;
+            letters += letter;
+            atTheEdges += letter && (x < 20 || x >= image->width - 20);
+        }
+    EXPECT_GT(letters, 300) << "the title is there";
+    EXPECT_EQ(atTheEdges, 0) << "and clear of the window's sides";
+}
+
 }  // namespace
 }  // namespace engine::frontend::testing
