@@ -123,11 +123,12 @@ void PreferenceStore::SetSaving(Saving saving, std::string_view reason, bool fau
             Log::Info(std::string(kLogPrefix) + "every change is saved in " + file + " again");
             break;
         case Saving::Waiting:
-            Log::Warning(std::string(kLogPrefix) + file + " is held by another program (" + std::string(reason) +
-                         "); changes are kept and written once it is free");
+            Log::Warning(std::string(kLogPrefix) + file + " is held by another program (" +
+                         std::string(reason) + "); changes are kept and written once it is free");
             break;
         case Saving::Off:
-            Log::Write(fault ? LogLevel::Error : LogLevel::Warning, std::string(kLogPrefix) + file + " takes no changes (" + std::string(reason) +
+            Log::Write(fault ? LogLevel::Error : LogLevel::Warning,
+                       std::string(kLogPrefix) + file + " takes no changes (" + std::string(reason) +
                            "); progress is kept for this run but not saved");
             break;
     }
@@ -164,12 +165,23 @@ bool PreferenceStore::WritePending() {
         StatementScope removeAll(_statements.removeAll.get());
         written = Execute(removeAll, SQLITE_OK);
     }
-    for (auto it = _pending.begin(); written && it != _pending.end(); ++it) written = WriteChange(it->first, it->second);
+    for (auto it = _pending.begin(); written && it != _pending.end();) {
+        if (WriteChange(it->first, it->second)) {
+            ++it;
+        } else if ((sqlite3_errcode(_db.get()) & 0xff) == SQLITE_TOOBIG) {
+            // This change alone cannot be kept: it fails as its own write would, and the rest go on.
+            LogFailure("set \"" + it->first + "\"");
+            it = _pending.erase(it);
+        } else {
+            written = false;
+        }
+    }
     if (written) written = sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!written) {
         const int code = sqlite3_extended_errcode(_db.get());
         const std::string reason = sqlite3_errmsg(_db.get());
-        if (!sqlite3_get_autocommit(_db.get())) sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(_db.get()))
+            sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         // A read-only file is the player's choice; any other refusal is a fault.
         SetSaving(IsBusy(code) ? Saving::Waiting : Saving::Off, reason, (code & 0xff) != SQLITE_READONLY);
         return false;

@@ -340,8 +340,8 @@ TEST_F(PreferenceStoreTest, AValueTooLongToBeSavedDataIsNotHandedOut) {
     {
         sqlite3* db = nullptr;
         sqlite3_open(file.string().c_str(), &db);
-        sqlite3_exec(db, "UPDATE prefs SET value = zeroblob(9 * 1024 * 1024) || '' WHERE key = 'scene'", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db, "UPDATE prefs SET value = zeroblob(9 * 1024 * 1024) || '' WHERE key = 'scene'",
+                     nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
     auto store = OpenStore();
@@ -349,6 +349,14 @@ TEST_F(PreferenceStoreTest, AValueTooLongToBeSavedDataIsNotHandedOut) {
     EXPECT_EQ(store->GetString("scene", "none"), "none");
     store->SetString("scene", "Cellar");
     EXPECT_EQ(OpenStore()->GetString("scene"), "Cellar") << "the key can be written anew";
+
+    store->SetString("scene", std::string(9 << 20, 'x'));
+    EXPECT_EQ(log.Errors().size(), 1u) << "a value too long to keep is refused";
+    store->SetInt("level", 2);
+    EXPECT_EQ(store->saving(), PreferenceStore::Saving::Saved) << "and does not hold up what follows";
+    auto next = OpenStore();
+    EXPECT_EQ(next->GetString("scene"), "Cellar");
+    EXPECT_EQ(next->GetInt("level"), 2);
 }
 
 // Another program holding the file's write lock, as a second game or a backup tool would.
