@@ -36,8 +36,10 @@ void Session::WatchSceneLoads() {
         Log::Info("Scene: " + name);
     });
     _engine->OnSceneLoadFailed([this](const std::string& name, const std::string& error) {
-        if (_sceneLoaded) Fail(ExitCode::SceneLoadFailed, "the scene '" + name + "' failed to load: " + error);
-        else Fail(ExitCode::StartSceneFailed, "the start scene '" + name + "' cannot be loaded: " + error);
+        if (_sceneLoaded)
+            Fail(ExitCode::SceneLoadFailed, "the scene '" + name + "' failed to load: " + error);
+        else
+            Fail(ExitCode::StartSceneFailed, "the start scene '" + name + "' cannot be loaded: " + error);
     });
 }
 
@@ -50,7 +52,8 @@ bool Session::Start(const Options& options) {
     const std::filesystem::path dataFolder = engine::DefaultDataFolder();
     std::error_code ignored;
     if (!std::filesystem::is_directory(dataFolder, ignored))
-        return Fail(ExitCode::DataFolderUnusable, "the data folder \"" + dataFolder.string() + "\" cannot be made");
+        return Fail(ExitCode::DataFolderUnusable,
+                    "the data folder \"" + dataFolder.string() + "\" cannot be made");
     engine::ApplicationInfo info = engine::Application::Info();
     info.persistentDataPath = dataFolder;
     engine::Application::SetInfo(info);

@@ -25,7 +25,8 @@ std::variant<fs::path, std::string> Checked(const fs::path& folder, const std::s
 
 std::variant<fs::path, std::string> FindContentFolder(const std::string& chosen) {
     if (!chosen.empty()) return Checked(chosen, "--content-dir");
-    if (const char* env = std::getenv(kEnvironmentVariable); env && *env) return Checked(env, kEnvironmentVariable);
+    if (const char* env = std::getenv(kEnvironmentVariable); env && *env)
+        return Checked(env, kEnvironmentVariable);
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) return "cannot tell where the executable is (" + error.message() + "); use --content-dir";

@@ -42,7 +42,8 @@ private:
 int RunWindow(const Options& options) {
     engine::Log::SetLevel(options.logLevel);
     auto frontEnd = engine::frontend::FrontEnd::Open();
-    if (!frontEnd) return ExitStatus(RunProblem{ExitCode::Failed, "no window can be opened (the log says why)"});
+    if (!frontEnd)
+        return ExitStatus(RunProblem{ExitCode::Failed, "no window can be opened (the log says why)"});
     Session session;
     engine::Engine& engine = session.engine();
     if (session.Start(options)) engine.System<engine::AudioSystem>().OpenWindowDevice();

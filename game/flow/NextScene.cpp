@@ -33,9 +33,11 @@ engine::Routine NextScene::LoadAfterDelay() {
             engine::Engine::Current().LoadScene(saved);
             // A scene that loads takes this one, and this routine, away; a failed load leaves both here.
             co_await engine::NextFrame();
-            engine::Log::Warning("The saved scene '" + saved + "' failed to load; loading '" + _nextScene + "'");
+            engine::Log::Warning("The saved scene '" + saved + "' failed to load; loading '" + _nextScene +
+                                 "'");
         } else {
-            engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" + _nextScene + "'");
+            engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" +
+                                 _nextScene + "'");
         }
     }
     engine::Engine::Current().LoadScene(_nextScene);

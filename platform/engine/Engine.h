@@ -65,7 +65,9 @@ public:
     void OnSceneLoaded(std::function<void(const std::string&)> listener) { _sceneLoaded.push_back(std::move(listener)); }
     // Called once per failed load with the scene's name and what went wrong; the running scene stays.
     using SceneLoadFailedListener = std::function<void(const std::string& scene, const std::string& error)>;
-    void OnSceneLoadFailed(SceneLoadFailedListener listener) { _sceneLoadFailed.push_back(std::move(listener)); }
+    void OnSceneLoadFailed(SceneLoadFailedListener listener) {
+        _sceneLoadFailed.push_back(std::move(listener));
+    }
 
     // Routines and run-long tasks (tasks have no owner; stop them by handle).
     RoutineScheduler& Routines() { return _routines; }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/Screen.h"
-
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {

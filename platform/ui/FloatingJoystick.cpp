@@ -19,7 +19,9 @@ Vec2 FloatingJoystick::Direction() const {
     return isActiveAndEnabled() ? _direction : Vec2{};
 }
 
-float FloatingJoystick::screenRadius() const { return _radius * UiScaleOf(gameObject()); }
+float FloatingJoystick::screenRadius() const {
+    return _radius * UiScaleOf(gameObject());
+}
 
 Vec2 FloatingJoystick::BasePosition() const {
     return _touch == Touch::Finger ? _pressPoint : ScreenRectOf(gameObject()).center();

@@ -41,7 +41,9 @@ Rect RectTransform::PlaceIn(Rect parent) const {
     return {low.x, low.y, size.x, size.y};
 }
 
-Rect RectTransform::ScreenRect() const { return ScreenRectOf(gameObject()); }
+Rect RectTransform::ScreenRect() const {
+    return ScreenRectOf(gameObject());
+}
 
 float UiScaleOf(const GameObject& object) {
     const Canvas* canvas = CanvasAbove(object);

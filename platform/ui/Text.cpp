@@ -42,7 +42,9 @@ std::optional<std::size_t> Text::CharacterAt(const RichText& parsed, Vec2 screen
     return std::nullopt;
 }
 
-float Text::ScreenFontSize() const { return _fontSize * UiScaleOf(gameObject()); }
+float Text::ScreenFontSize() const {
+    return _fontSize * UiScaleOf(gameObject());
+}
 
 std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint) const {
     RichText parsed = Parsed();

@@ -21,7 +21,9 @@ struct RunResult {
     std::string output;
 };
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 class ExecutableRunTest : public ::testing::Test {
 protected:
@@ -30,8 +32,9 @@ protected:
     RunResult Run(const std::string& arguments,
                   const std::string& environment = "DREADHOUSE_CONTENT_DIR=" + Quoted(kContent),
                   const fs::path& executable = DREADHOUSE_EXECUTABLE) {
-        const std::string command = "env " + environment + " timeout 120 " + Quoted(executable) + " --data-dir " +
-                                    Quoted(folder / "data") + " --log-level error " + arguments + " 2>&1";
+        const std::string command = "env " + environment + " timeout 120 " + Quoted(executable) +
+                                    " --data-dir " + Quoted(folder / "data") + " --log-level error " +
+                                    arguments + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -68,6 +71,7 @@ TEST_F(ExecutableRunTest, RefusesARunWithoutAnEndAndWhatCannotBeAFrameLengthOrAD
 }
 
 struct ExitCase {
+    const char* name;
     const char* arguments;
     int code;
     const char* message;  // what the last line says
@@ -79,18 +83,24 @@ TEST_P(ExitCodeTest, TheExitStatusAndTheLastLineSayWhyTheRunFailed) {
     const ExitCase& c = GetParam();
     RunResult run = Run(c.arguments);
     EXPECT_EQ(run.code, c.code) << run.output;
-    if (*c.message) EXPECT_NE(run.output.find(std::string("dreadhouse: ") + c.message), std::string::npos) << run.output;
-    else EXPECT_EQ(run.output.find("dreadhouse: "), std::string::npos) << run.output;
+    if (*c.message)
+        EXPECT_NE(run.output.find(std::string("dreadhouse: ") + c.message), std::string::npos) << run.output;
+    else
+        EXPECT_EQ(run.output.find("dreadhouse: "), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExitCodeTest,
-    ::testing::Values(ExitCase{"--frames 3", 0, ""},
-                      ExitCase{"--frames 3 --scene Missing", 4, "the start scene 'Missing' cannot be loaded"},
-                      ExitCase{"--frames 3 --scene Broken", 4, "the start scene 'Broken' cannot be loaded"},
-                      ExitCase{"--seconds 1 --scene 'Into Broken'", 6, "the scene 'Broken' failed to load"},
-                      ExitCase{"--frames 3 --content-dir /nonexistent", 3, "the content folder \"/nonexistent\""},
-                      ExitCase{"--frames 3 --data-dir /proc/version", 5, "the data folder \"/proc/version\""}));
+    ::testing::Values(
+        ExitCase{"Finished", "--frames 3", 0, ""},
+        ExitCase{"MissingStartScene", "--frames 3 --scene Missing", 4, "the start scene 'Missing' cannot be loaded"},
+        ExitCase{"BrokenStartScene", "--frames 3 --scene Broken", 4, "the start scene 'Broken' cannot be loaded"},
+        ExitCase{"SceneFailedDuringTheRun", "--seconds 1 --scene 'Into Broken'", 6,
+                 "the scene 'Broken' failed to load"},
+        ExitCase{"NoContent", "--frames 3 --content-dir /nonexistent", 3, "the content folder \"/nonexistent\""},
+        ExitCase{"UnusableDataFolder", "--frames 3 --data-dir /proc/version", 5,
+                 "the data folder \"/proc/version\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExecutableRunTest, ARunWithRecordedInputEndsTwoSecondsAfterItsLastEvent) {
     // The input's last event is at 0.5 s; "Later" loads at 2.2 s and "Last" at 3.2 s.
@@ -116,9 +126,10 @@ TEST_F(ExecutableRunTest, FindsTheContentBesideItselfNotInTheFolderItWasBuiltIn)
     fs::rename(installed / "content", installed / "elsewhere");
     RunResult lost = Run("--frames 3", "-u DREADHOUSE_CONTENT_DIR", executable);
     EXPECT_EQ(lost.code, 3) << lost.output;
-    EXPECT_NE(lost.output.find("use --content-dir or DREADHOUSE_CONTENT_DIR"), std::string::npos) << lost.output;
-    RunResult told = Run("--frames 3 --content-dir " + Quoted(installed / "elsewhere"), "-u DREADHOUSE_CONTENT_DIR",
-                         executable);
+    EXPECT_NE(lost.output.find("use --content-dir or DREADHOUSE_CONTENT_DIR"), std::string::npos)
+        << lost.output;
+    RunResult told = Run("--frames 3 --content-dir " + Quoted(installed / "elsewhere"),
+                         "-u DREADHOUSE_CONTENT_DIR", executable);
     EXPECT_EQ(told.code, 0) << told.output;
 }
 

@@ -1,9 +1,8 @@
-#include "game/flow/Game.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "game/flow/Game.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/Character.h"
@@ -137,7 +136,8 @@ struct FlowEnd {
     void (Game::*start)();
 };
 
-class FlowFreezesMovementTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<FlowEnd> {};
+class FlowFreezesMovementTest : public testing::LevelFlowFixture,
+                                public ::testing::WithParamInterface<FlowEnd> {};
 
 TEST_P(FlowFreezesMovementTest, KillsTheFactorTweenAndResetsTheJoystickWithoutStartingTheFallOff) {
     Record(R"({"time": 0, "joystick": [0, 1]})");
@@ -147,14 +147,17 @@ TEST_P(FlowFreezesMovementTest, KillsTheFactorTweenAndResetsTheJoystickWithoutSt
     auto& joystick = *Find<engine::FloatingJoystick>();
     ASSERT_EQ(move.Factor(), 1.0f) << "walking at full factor";
     (Find<Game>()->*GetParam().start)();
-    for (int frame = 0; frame < 60 && joystick.gameObject().activeSelf(); ++frame) engine.Step(testing::kFrame);
+    for (int frame = 0; frame < 60 && joystick.gameObject().activeSelf(); ++frame)
+        engine.Step(testing::kFrame);
     ASSERT_FALSE(joystick.gameObject().activeSelf()) << "the flow hides the joystick";
     EXPECT_EQ(move.Factor(), 1.0f);
-    EXPECT_EQ(engine::Tweens::KillAll(), 0) << "the reset raised a release whose fall-off tween outlived the kill-all";
+    EXPECT_EQ(engine::Tweens::KillAll(), 0)
+        << "the reset raised a release whose fall-off tween outlived the kill-all";
 }
 
 INSTANTIATE_TEST_SUITE_P(WinAndLose, FlowFreezesMovementTest,
-                         ::testing::Values(FlowEnd{"Win", &Game::FinishGood}, FlowEnd{"Lose", &Game::DebugFinishBad}),
+                         ::testing::Values(FlowEnd{"Win", &Game::FinishGood},
+                                           FlowEnd{"Lose", &Game::DebugFinishBad}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class WinTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<bool> {};

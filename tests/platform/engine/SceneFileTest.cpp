@@ -237,7 +237,8 @@ TEST_P(BadScenes, AreReportedWithWhereAndLeaveTheRunningSceneLoaded) {
     EXPECT_EQ(engine.FindObject("Thing"), nullptr);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].substr(0, failed[0].find(':')), GetParam().scene);
-    EXPECT_NE(errors[0].find(failed[0].substr(failed[0].find(": ") + 2)), std::string::npos) << "the logged error";
+    EXPECT_NE(errors[0].find(failed[0].substr(failed[0].find(": ") + 2)), std::string::npos)
+        << "the logged error";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -76,7 +76,8 @@ TEST_F(ExecutableTest, AWindowThatCannotRunShowsWhyAndExitsWithTheSameStatusAsHe
     REQUIRE_VIRTUAL_DISPLAY();
     const fs::path picture = folder / "missing.png";
     ASSERT_EQ(Run("--scene Missing --frames 3 --screenshot '" + picture.string() + "'"), 4) << Output();
-    EXPECT_NE(Output().find("dreadhouse: the start scene 'Missing' cannot be loaded"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("dreadhouse: the start scene 'Missing' cannot be loaded"), std::string::npos)
+        << Output();
     auto image = ReadPngFile(picture);
     ASSERT_TRUE(image.has_value());
     const RgbColor panel = image->At(4, 400);
@@ -113,9 +114,10 @@ TEST_F(ExecutableTest, SavedDataThatCannotBeWrittenIsReadAndThePlayerIsToldProgr
     ASSERT_EQ(chmod(data.c_str(), 0777), 0);
     const fs::path picture = data / "notice.png";
     // As a user who may not write the file: root may write anything.
-    ASSERT_EQ(Run("--scene 'Frontend Still' --frames 3 --log-level warning --screenshot '" + picture.string() + "'",
-                  "setpriv --reuid=65534 --regid=65534 --clear-groups env"),
-              0)
+    ASSERT_EQ(
+        Run("--scene 'Frontend Still' --frames 3 --log-level warning --screenshot '" + picture.string() + "'",
+            "setpriv --reuid=65534 --regid=65534 --clear-groups env"),
+        0)
         << Output();
     const std::string output = Output();
     EXPECT_NE(output.find("progress is kept for this run but not saved"), std::string::npos) << output;
@@ -130,8 +132,8 @@ TEST_F(ExecutableTest, SavedDataThatCannotBeWrittenIsReadAndThePlayerIsToldProgr
 TEST_F(ExecutableTest, TheBootTitleFitsThePhoneShapedWindow) {
     REQUIRE_VIRTUAL_DISPLAY();
     const fs::path picture = folder / "boot.png";
-    ASSERT_EQ(Run("--content-dir '" + std::string(DREADHOUSE_CONTENT_DIR) + "' --scene Boot --frames 2 --screenshot '" +
-                  picture.string() + "'"),
+    ASSERT_EQ(Run("--content-dir '" + std::string(DREADHOUSE_CONTENT_DIR) +
+                  "' --scene Boot --frames 2 --screenshot '" + picture.string() + "'"),
               0)
         << Output();
     auto image = ReadPngFile(picture);

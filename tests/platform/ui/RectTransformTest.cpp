@@ -95,11 +95,15 @@ struct ScaledCase {
 };
 
 // The canvas names the 1080 x 1920 screen it was authored for.
+// clang-format off
 const ScaledCase kScaledCases[] = {
     {"authored size", 1080, 1920, 1.0f, {140, 880, 800, 160}, {940, 1780, 120, 120}},
-    {"phone-shaped window", 450, 800, 450.0f / 1080, {58.333f, 366.667f, 333.333f, 66.667f}, {391.667f, 741.667f, 50, 50}},
-    {"wide window: the height decides", 1000, 800, 800.0f / 1920, {333.333f, 366.667f, 333.333f, 66.667f}, {941.667f, 741.667f, 50, 50}},
+    {"phone-shaped window", 450, 800, 450.0f / 1080,
+     {58.333f, 366.667f, 333.333f, 66.667f}, {391.667f, 741.667f, 50, 50}},
+    {"wide window: the height decides", 1000, 800, 800.0f / 1920,
+     {333.333f, 366.667f, 333.333f, 66.667f}, {941.667f, 741.667f, 50, 50}},
 };
+// clang-format on
 
 TEST_F(RectTransformTest, ACanvasAuthoredForAScreenSizeIsLaidOutInItAndScaledToFitTheScreen) {
     GameObject& canvasObject = AddCanvas("Canvas");
