@@ -22,7 +22,10 @@ struct RunResult {
 };
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted(1, '\'');
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 class ExecutableRunTest : public ::testing::Test {
