@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/Boot.h"
+#include "app/RunEnd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -9,15 +10,16 @@ namespace app {
 int RunHeadless(const Options& options) {
     engine::Log::SetLevel(options.logLevel);
     Session session;
-    if (!session.Start(options)) return 1;
-    engine::Engine& engine = session.engine();
-    long long frames = 0;
-    while (!ReachedEnd(engine, options, frames)) {
-        engine.Step(options.dt);
-        ++frames;
+    if (session.Start(options)) {
+        engine::Engine& engine = session.engine();
+        RunEnd end(options, true);
+        for (long long frames = 0; !session.CannotRun() && !end.Reached(engine, frames); ++frames) {
+            engine.Step(options.dt);
+            session.AfterFrame();
+        }
     }
     session.Stop();
-    return 0;
+    return ExitStatus(session.problem());
 }
 
 }  // namespace app

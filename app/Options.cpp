@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace app {
 
@@ -22,12 +24,20 @@ bool ParseNumber(const std::string& text, T& out) {
     }
 }
 
+// Shorter frames or runs than this are typing mistakes, not requests.
+constexpr double kShortestTime = 0.001;
+
+bool IsTimeInRange(double seconds, double longest) {
+    return std::isfinite(seconds) && seconds >= kShortestTime && seconds <= longest;
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: dreadhouse [--headless | --window] [--frames N | --seconds S] [--dt SECONDS]\n"
-           "                  [--input FILE] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
-           "                  [--log-level debug|info|warning|error|off]\n";
+           "                  [--input FILE] [--data-dir DIR] [--content-dir DIR] [--scene NAME]\n"
+           "                  [--screenshot FILE] [--log-level debug|info|warning|error|off]\n"
+           "A headless run needs an end: --frames N, --seconds S or --input FILE.\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
@@ -52,20 +62,24 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                 o.frames = n;
             } else if (a == "--seconds") {
                 double s = 0;
-                if (!ParseNumber(*v, s) || s < 0) return "--seconds needs a number, not '" + *v + "'";
+                if (!ParseNumber(*v, s) || !IsTimeInRange(s, std::numeric_limits<double>::max()))
+                    return "--seconds needs a number of seconds, at least 0.001, not '" + *v + "'";
                 o.seconds = s;
             } else {
-                float dt = 0;
-                if (!ParseNumber(*v, dt) || dt <= 0 || dt > 1) return "--dt needs a frame length in (0, 1], not '" + *v + "'";
-                o.dt = dt;
+                double dt = 0;
+                if (!ParseNumber(*v, dt) || !IsTimeInRange(dt, 1.0))
+                    return "--dt needs a frame length from 0.001 to 1 second, not '" + *v + "'";
+                o.dt = static_cast<float>(dt);
             }
-        } else if (a == "--input" || a == "--data-dir" || a == "--scene" || a == "--screenshot") {
+        } else if (a == "--input" || a == "--data-dir" || a == "--content-dir" || a == "--scene" ||
+                   a == "--screenshot") {
             auto v = value();
             if (!v) return a + " needs a value";
-            (a == "--input"      ? o.inputFile
-             : a == "--data-dir" ? o.dataDir
-             : a == "--scene"    ? o.scene
-                                 : o.screenshot) = *v;
+            (a == "--input"         ? o.inputFile
+             : a == "--data-dir"    ? o.dataDir
+             : a == "--content-dir" ? o.contentDir
+             : a == "--scene"       ? o.scene
+                                    : o.screenshot) = *v;
         } else if (a == "--log-level") {
             auto v = value();
             if (!v) return "--log-level needs a value";
@@ -87,6 +101,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return "--screenshot needs --frames N (N > 0) or --seconds S";
         o.headless = false;
     }
+    // Nothing ends a headless game by itself.
+    if (o.headless && !o.frames && !o.seconds && o.inputFile.empty())
+        return "a headless run needs an end: --frames N, --seconds S or --input FILE";
     return std::nullopt;
 }
 

@@ -16,6 +16,8 @@ struct Options {
     float dt = 1.0f / 60.0f;
     std::string inputFile;
     std::string dataDir;
+    // Where the scenes and other content are; empty: found as ContentFolder.h says.
+    std::string contentDir;
     std::string scene;
     // A window run writes its last frame here as a PNG file.
     std::string screenshot;

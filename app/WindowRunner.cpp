@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/Boot.h"
+#include "app/RunEnd.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -41,21 +42,26 @@ private:
 int RunWindow(const Options& options) {
     engine::Log::SetLevel(options.logLevel);
     auto frontEnd = engine::frontend::FrontEnd::Open();
-    if (!frontEnd) return 1;
+    if (!frontEnd)
+        return ExitStatus(RunProblem{ExitCode::Failed, "no window can be opened (the log says why)"});
     Session session;
-    if (!session.Start(options)) return 1;
     engine::Engine& engine = session.engine();
-    engine.System<engine::AudioSystem>().OpenWindowDevice();
+    if (session.Start(options)) engine.System<engine::AudioSystem>().OpenWindowDevice();
 
+    // A run that cannot go on stays open with the reason shown until the player closes it.
     const bool screenshot = !options.screenshot.empty();
     bool screenshotWritten = false;
     FramePacer pacer(options.dt);
+    RunEnd end(options, false);
     long long frames = 0;
-    while (!ReachedEnd(engine, options, frames)) {
+    while (!end.Reached(engine, frames)) {
+        if (const auto& problem = session.problem()) frontEnd->SetMessage(problem->message);
+        frontEnd->SetNotice(session.SavingNotice());
         auto result = frontEnd->Frame(engine, options.dt);
         if (result == engine::frontend::FrameResult::Closed) break;
+        session.AfterFrame();
         if (result == engine::frontend::FrameResult::Stepped) ++frames;
-        if (screenshot && ReachedEnd(engine, options, frames)) {
+        if (screenshot && end.Reached(engine, frames)) {
             auto image = frontEnd->Capture();
             screenshotWritten = image && engine::frontend::WritePng(options.screenshot, *image);
         }
@@ -64,11 +70,10 @@ int RunWindow(const Options& options) {
         if (!screenshot) pacer.Wait();
     }
     session.Stop();
-    if (screenshot && !screenshotWritten) {
-        engine::Log::Error("No picture was written to " + options.screenshot);
-        return 1;
-    }
-    return 0;
+    if (session.problem()) return ExitStatus(session.problem());
+    if (screenshot && !screenshotWritten)
+        return ExitStatus(RunProblem{ExitCode::Failed, "no picture was written to " + options.screenshot});
+    return ExitStatus(std::nullopt);
 }
 
 }  // namespace app

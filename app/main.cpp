@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ExitCode.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto error = app::ParseOptions(args, options)) {
         std::fprintf(stderr, "%s\n%s", error->c_str(), app::Usage().c_str());
-        return 2;
+        return static_cast<int>(app::ExitCode::BadArguments);
     }
     return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
 }

@@ -6,6 +6,7 @@
 #include "game/flow/GameData.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
+#include "game/flow/ResumeScene.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
 #include "game/ui/AnimatedUI.h"
@@ -59,7 +60,7 @@ void Game::Init() {
     const std::string& scene = Engine::Current().ActiveSceneName();
     _isLobby = scene == SCENE_LOBBY;
     _levelNumber = ParseNamberLevel(scene);
-    Prefs::SetString(PREFS_RESUME_SCENE, scene);
+    ResumeScene::RememberWhenLoaded(scene);
     if (_isLobby) {
         InitLobby();
     } else {
@@ -86,7 +87,7 @@ void Game::InitLobby() {
 bool Game::CheckDataInitialized() {
     if (_debug || GameData::Instance()) return true;
     const std::string& scene = Engine::Current().ActiveSceneName();
-    // Init has already saved this scene as the one to resume.
+    // Init has already asked for this scene to be saved as the one to resume.
     Log::Info("No saved progress loaded: going to the boot scene, which brings '" + scene + "' back");
     Engine::Current().LoadScene(SCENE_BOOT);
     return false;
@@ -204,13 +205,13 @@ void Game::LoadLevel() {
         LoadRandomLevel();
         return;
     }
-    Prefs::SetString(PREFS_RESUME_SCENE, _nextLevel);
+    ResumeScene::RememberWhenLoaded(_nextLevel);
     Engine::Current().LoadScene(_nextLevel);
 }
 
 void Game::LoadRandomLevel() {
     _nextLevel = LevelSceneName(engine::Random::Range(kFirstRandomLevel, kLastRandomLevel + 1));
-    Prefs::SetString(PREFS_RESUME_SCENE, _nextLevel);
+    ResumeScene::RememberWhenLoaded(_nextLevel);
     Engine::Current().LoadScene(_nextLevel);
 }
 

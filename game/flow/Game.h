@@ -49,6 +49,8 @@ public:
 
     int LevelNumber() const { return _levelNumber; }
     bool IsLobby() const { return _isLobby; }
+    // The scene a win or a skip loads (after a random draw, the one drawn).
+    const std::string& NextLevelScene() const { return _nextLevel; }
 
 private:
     void InitLevel();

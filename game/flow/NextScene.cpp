@@ -26,17 +26,21 @@ void NextScene::Start() {
 
 engine::Routine NextScene::LoadAfterDelay() {
     co_await engine::WaitSeconds(_delay);
-    std::string scene = _nextScene;
     if (Prefs::HasKey(PREFS_RESUME_SCENE)) {
-        std::string saved = Prefs::GetString(PREFS_RESUME_SCENE);
+        const std::string saved = Prefs::GetString(PREFS_RESUME_SCENE);
         // A name saved by another build may name a scene this one lacks; the boot screen would stay for ever.
         if (std::filesystem::exists(engine::SceneFile::ScenePath(saved))) {
-            scene = saved;
+            engine::Engine::Current().LoadScene(saved);
+            // A scene that loads takes this one, and this routine, away; a failed load leaves both here.
+            co_await engine::NextFrame();
+            engine::Log::Warning("The saved scene '" + saved + "' failed to load; loading '" + _nextScene +
+                                 "'");
         } else {
-            engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" + scene + "'");
+            engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" +
+                                 _nextScene + "'");
         }
     }
-    engine::Engine::Current().LoadScene(scene);
+    engine::Engine::Current().LoadScene(_nextScene);
 }
 
 REGISTER_COMPONENT(NextScene);

@@ -1,5 +1,6 @@
 // The boot scene's hand-over: after a short wait it loads the scene the player
-// left off in, or the configured first scene on a first launch.
+// left off in, or the configured first scene on a first launch or when the
+// saved scene is missing or fails to load.
 #pragma once
 
 #include <string>

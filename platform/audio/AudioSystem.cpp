@@ -22,7 +22,8 @@ bool AudioSystem::OpenWindowDevice() {
     std::string error;
     auto card = SdlAudioDevice::Open(error);
     if (!card) {
-        Log::Error("The sound card could not be opened (" + error + "); sound stays off");
+        // A machine without sound is no fault of the game's.
+        Log::Warning("No sound card could be opened (" + error + "); the game runs without sound");
         return false;
     }
     for (auto& handle : _sources)

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine/Log.h"
 
@@ -12,6 +15,30 @@ namespace engine {
 
 namespace {
 constexpr int kFirstChannels = 16;
+
+// Sound drivers print their own complaints on standard error while SDL tries
+// them one after another; what went wrong in the end is in SDL's error, so
+// their output is set aside while the card opens.
+class StandardErrorSetAside {
+public:
+    StandardErrorSetAside() : _saved(dup(STDERR_FILENO)) {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        std::fflush(stderr);
+        if (_saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+        if (sink >= 0) close(sink);
+    }
+    ~StandardErrorSetAside() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    StandardErrorSetAside(const StandardErrorSetAside&) = delete;
+    StandardErrorSetAside& operator=(const StandardErrorSetAside&) = delete;
+
+private:
+    int _saved;
+};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -21,6 +48,7 @@ int MixerVolume(float volume) {
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+    StandardErrorSetAside quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

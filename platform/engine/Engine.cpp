@@ -473,6 +473,8 @@ void Engine::LoadPendingScene() {
         SceneFile::Load(SceneFile::ScenePath(name))->Instantiate(*this, nullptr, replaceOldScene);
     } catch (const std::exception& e) {
         Log::Error(std::string("Scene '") + name + "' was not loaded: " + e.what());
+        auto failedListeners = _sceneLoadFailed;
+        for (auto& l : failedListeners) l(name, e.what());
         return;
     }
     for (auto& s : _systems) s->OnSceneLoaded();

@@ -64,6 +64,11 @@ public:
     bool SceneLoadPending() const { return _pendingScene.has_value(); }
     // Called once per finished load with the scene's name.
     void OnSceneLoaded(std::function<void(const std::string&)> listener) { _sceneLoaded.push_back(std::move(listener)); }
+    // Called once per failed load with the scene's name and what went wrong; the running scene stays.
+    using SceneLoadFailedListener = std::function<void(const std::string& scene, const std::string& error)>;
+    void OnSceneLoadFailed(SceneLoadFailedListener listener) {
+        _sceneLoadFailed.push_back(std::move(listener));
+    }
 
     // Routines and run-long tasks (tasks have no owner; stop them by handle).
     RoutineScheduler& Routines() { return _routines; }
@@ -178,6 +183,7 @@ private:
     std::string _activeScene;
     std::optional<std::string> _pendingScene;
     std::vector<std::function<void(const std::string&)>> _sceneLoaded;
+    std::vector<SceneLoadFailedListener> _sceneLoadFailed;
     bool _quitRequested = false;
     Engine* _previous = nullptr;
 };

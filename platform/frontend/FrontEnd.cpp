@@ -16,6 +16,11 @@ constexpr Color kBackground{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kPauseShade{0, 0, 0, 0.55f};
 constexpr Color kStatusText{0.7f, 1.0f, 0.7f, 1};
 constexpr float kStatusSize = 14.0f;
+constexpr Color kMessagePanel{0.35f, 0.05f, 0.05f, 0.92f};
+constexpr float kMessageSize = 18.0f;
+constexpr float kMessageMargin = 16.0f;
+constexpr Color kNoticeStrip{0.45f, 0.3f, 0.0f, 0.9f};
+constexpr float kNoticeHeight = 26.0f;
 }  // namespace
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(const WindowSettings& settings) {
@@ -104,6 +109,8 @@ void FrontEnd::Draw(const Engine& engine) {
         _painter.Text("Paused (Esc)", {size.x * 0.5f - 60, size.y * 0.5f - 14}, 24, Color::White());
     }
     if (_debug) DrawStatus(engine);
+    if (!_notice.empty()) DrawNotice();
+    if (!_message.empty()) DrawMessage();
     _painter.EndFrame();
 }
 
@@ -112,6 +119,22 @@ void FrontEnd::DrawStatus(const Engine& engine) {
     std::snprintf(line, sizeof line, "%s  frame %llu  %.1f ms a frame", engine.ActiveSceneName().c_str(),
                   static_cast<unsigned long long>(Time::frameCount()), _frameMilliseconds);
     _painter.Text(line, {6, 4}, kStatusSize, kStatusText);
+}
+
+// A band across the middle of the window, tall enough for a few wrapped lines.
+void FrontEnd::DrawMessage() {
+    Vec2 size = _painter.Size();
+    const float height = kMessageSize * 8;
+    const float top = (size.y - height) * 0.5f;
+    _painter.FillRect({0, top, size.x, height}, kMessagePanel);
+    _painter.Text(_message, {kMessageMargin, top + kMessageMargin}, kMessageSize, Color::White(),
+                  size.x - 2 * kMessageMargin);
+}
+
+void FrontEnd::DrawNotice() {
+    Vec2 size = _painter.Size();
+    _painter.FillRect({0, size.y - kNoticeHeight, size.x, kNoticeHeight}, kNoticeStrip);
+    _painter.Text(_notice, {6, size.y - kNoticeHeight + 5}, kStatusSize, Color::White(), size.x - 12);
 }
 
 }  // namespace engine::frontend

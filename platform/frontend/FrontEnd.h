@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/frontend/GameWindow.h"
 #include "platform/frontend/InputTranslator.h"
@@ -34,6 +35,13 @@ public:
     bool debug() const { return _debug; }
     bool overlay() const { return _overlay; }
 
+    // A message drawn over every frame from now on, such as why the game cannot
+    // run; an empty text takes it away.
+    void SetMessage(std::string text) { _message = std::move(text); }
+    // A line along the window's foot that the game goes on under, such as
+    // that progress is not being saved; an empty text takes it away.
+    void SetNotice(std::string text) { _notice = std::move(text); }
+
     void Draw(const Engine& engine);
     std::optional<RgbImage> Capture() const { return _window->Capture(); }
     void Present() { _window->Present(); }
@@ -48,6 +56,8 @@ private:
     void SetPaused(Engine& engine, bool paused);
     void FollowWindowSize();
     void DrawStatus(const Engine& engine);
+    void DrawMessage();
+    void DrawNotice();
 
     std::unique_ptr<GameWindow> _window;
     SdlPainter _painter;
@@ -58,6 +68,8 @@ private:
     bool _overlay = false;
     std::uint64_t _lastDrawTicks = 0;
     float _frameMilliseconds = 0.0f;
+    std::string _message;
+    std::string _notice;
 };
 
 }  // namespace engine::frontend

@@ -31,7 +31,7 @@ void DrawImage(const Image& image, PixelRect rect, Painter& painter) {
 }
 
 void DrawText(const Text& text, PixelRect rect, Painter& painter) {
-    painter.Text(text.Parsed().visible, {rect.x, rect.y}, text.fontSize(), text.color(), rect.width);
+    painter.Text(text.Parsed().visible, {rect.x, rect.y}, text.ScreenFontSize(), text.color(), rect.width);
 }
 
 // A tick box at the toggle's left, as wide as the toggle is high.
@@ -54,10 +54,10 @@ void DrawField(const InputField& field, PixelRect rect, Painter& painter) {
 // and recorded input tilt it unseen.
 void DrawJoystick(const FloatingJoystick& joystick, float screenHeight, Painter& painter) {
     if (!joystick.IsPressed() || !Input::GetPointer()) return;
-    painter.FillCircle(UiDrawer::ToWindow(joystick.BasePosition(), screenHeight), joystick.radius(),
+    painter.FillCircle(UiDrawer::ToWindow(joystick.BasePosition(), screenHeight), joystick.screenRadius(),
                        kJoystickBase);
-    painter.FillCircle(UiDrawer::ToWindow(joystick.HandlePosition(), screenHeight), joystick.radius() * 0.4f,
-                       kJoystickHandle);
+    painter.FillCircle(UiDrawer::ToWindow(joystick.HandlePosition(), screenHeight),
+                       joystick.screenRadius() * 0.4f, kJoystickHandle);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@ namespace engine {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// Opening happens before the first frame, so it may wait for another program's write to end.
+constexpr int kOpenBusyMilliseconds = 1000;
+// No saved value is anywhere near this long; a file that holds a longer one is refused the read
+// instead of handing it to the game.
+constexpr int kLongestValueBytes = 8 << 20;
 constexpr std::string_view kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
@@ -69,16 +74,23 @@ OpenedDatabase OpenPreferenceDatabase(const std::string& name) {
     if (!db) return {nullptr, DatabaseStatus::Unusable, "out of memory"};
     if (opened != SQLITE_OK) return Failure(db.get(), "opening");
 
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kLongestValueBytes);
+    sqlite3_busy_timeout(db.get(), kOpenBusyMilliseconds);
+    const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
     bool fresh = false;
     OpenedDatabase result = QuickCheck(db.get());
     if (result.status == DatabaseStatus::Ready) result = CheckSchema(db.get(), fresh);
+    if (result.status == DatabaseStatus::Ready && readOnly && fresh)
+        result = {nullptr, DatabaseStatus::Unusable, "the file is read-only and holds no store yet"};
     // WAL with synchronous=NORMAL commits without an fsync per write, and a crash
-    // of the program still loses nothing that was committed.
-    if (result.status == DatabaseStatus::Ready &&
+    // of the program still loses nothing that was committed. A read-only file stays as it is.
+    if (result.status == DatabaseStatus::Ready && !readOnly &&
         sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
         result = Failure(db.get(), "setting the journal mode");
     if (result.status == DatabaseStatus::Ready && fresh) result = CreateSchema(db.get());
+    sqlite3_busy_timeout(db.get(), 0);
+    result.readOnly = readOnly;
 
     if (result.status == DatabaseStatus::Damaged)
         // Leave the damaged file exactly as found; closing would otherwise fold its log into it.

@@ -21,9 +21,11 @@ struct OpenedDatabase {
     DatabaseHandle db;  // set only when Ready
     DatabaseStatus status = DatabaseStatus::Unusable;
     std::string problem;  // what went wrong, for the log
+    bool readOnly = false;  // Ready, but the file takes no changes
 };
 
 // `name` is a file path in UTF-8, or ":memory:". A missing or empty file becomes a new store.
+// A file another program holds is waited for a little; the connection returned never waits.
 OpenedDatabase OpenPreferenceDatabase(const std::string& name);
 
 }  // namespace engine

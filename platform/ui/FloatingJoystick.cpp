@@ -19,6 +19,10 @@ Vec2 FloatingJoystick::Direction() const {
     return isActiveAndEnabled() ? _direction : Vec2{};
 }
 
+float FloatingJoystick::screenRadius() const {
+    return _radius * UiScaleOf(gameObject());
+}
+
 Vec2 FloatingJoystick::BasePosition() const {
     return _touch == Touch::Finger ? _pressPoint : ScreenRectOf(gameObject()).center();
 }
@@ -40,17 +44,9 @@ void FloatingJoystick::LetGo() {
     if (EndTouch()) onRelease.Raise();
 }
 
-bool FloatingJoystick::Interrupt() {
-    if (_touch == Touch::InputVector) _vectorMustLetGo = true;
-    return EndTouch();
-}
-
 void FloatingJoystick::Reset() {
-    if (Interrupt()) onRelease.Raise();
-}
-
-void FloatingJoystick::OnDisable() {
-    Interrupt();
+    if (_touch == Touch::InputVector) _vectorMustLetGo = true;
+    EndTouch();
 }
 
 void FloatingJoystick::Update() {
@@ -77,7 +73,7 @@ void FloatingJoystick::OnPointerDown(Vec2 screenPoint) {
 
 void FloatingJoystick::OnDrag(Vec2 screenPoint) {
     if (_touch != Touch::Finger) return;
-    _direction = ClampLength((screenPoint - _pressPoint) / _radius);
+    _direction = ClampLength((screenPoint - _pressPoint) / screenRadius());
 }
 
 void FloatingJoystick::OnPointerUp(Vec2) {

@@ -7,7 +7,8 @@
 //
 // The direction has a length of at most 1 and is zero while untouched or
 // hidden (its object inactive). A finger or vector held while the joystick is
-// reset or hidden must let go before it presses again. The joystick writes
+// reset or hidden must let go before it presses again, and that letting go
+// raises nothing. The joystick writes
 // nothing into the game; the game reads Direction() and listens to onPress
 // and onRelease.
 #pragma once
@@ -32,22 +33,24 @@ public:
 
     Vec2 Direction() const;
     bool IsPressed() const { return _touch != Touch::None; }
-    // Releases the touch (raising onRelease when there was one), zeroes the
-    // input and puts the handle back at rest.
+    // Takes the touch away without raising onRelease, zeroes the input and
+    // puts the handle back at rest: whoever resets the joystick stops what its
+    // release would have started.
     void Reset();
 
     // For drawing: where the joystick sits (the press point, or its zone's
     // centre at rest) and where its handle is.
     Vec2 BasePosition() const;
-    Vec2 HandlePosition() const { return BasePosition() + Direction() * _radius; }
+    Vec2 HandlePosition() const { return BasePosition() + Direction() * screenRadius(); }
+    // In the canvas's pixels, and on screen.
     float radius() const { return _radius; }
+    float screenRadius() const;
     // At least one pixel.
     void SetRadius(float radius) { _radius = std::max(radius, 1.0f); }
 
     void Update() override;
-    // Hiding drops the touch quietly: nothing is raised while objects are being
-    // hidden or torn down. The game resets the joystick itself before hiding it.
-    void OnDisable() override;
+    // Hiding resets it: nothing is raised while objects are being hidden or torn down.
+    void OnDisable() override { Reset(); }
     void OnPointerDown(Vec2 screenPoint) override;
     void OnDrag(Vec2 screenPoint) override;
     void OnPointerUp(Vec2 screenPoint) override;
@@ -60,8 +63,6 @@ private:
     bool EndTouch();
     // The player lets go: onRelease when there was a touch.
     void LetGo();
-    // The touch is taken from the player (returns whether there was one).
-    bool Interrupt();
 
     float _radius = 150.0f;
     Touch _touch = Touch::None;

@@ -9,9 +9,21 @@ namespace engine {
 
 namespace {
 
-Rect ParentRectOf(const GameObject& object) {
+const Canvas* CanvasAbove(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+// In the canvas's pixels, of which the screen has `1 / scale` per screen pixel.
+Rect LayoutRectOf(const GameObject& object, float scale) {
+    const Rect screen{0, 0, static_cast<float>(Screen::width()) / scale,
+                      static_cast<float>(Screen::height()) / scale};
+    if (object.HasComponent<Canvas>()) return screen;
     const Transform* parent = object.transform().parent();
-    return parent ? ScreenRectOf(parent->gameObject()) : Screen::Bounds();
+    const Rect parentRect = parent ? LayoutRectOf(parent->gameObject(), scale) : screen;
+    if (auto* rect = object.GetComponent<RectTransform>()) return rect->PlaceIn(parentRect);
+    return parentRect;
 }
 
 Vec2 Scale(Vec2 a, Vec2 b) {
@@ -20,9 +32,7 @@ Vec2 Scale(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-Rect RectTransform::ScreenRect() const {
-    if (gameObject().HasComponent<Canvas>()) return Screen::Bounds();
-    Rect parent = ParentRectOf(gameObject());
+Rect RectTransform::PlaceIn(Rect parent) const {
     Vec2 anchorLow = parent.min() + Scale(_anchorMin, parent.size());
     Vec2 anchorSpan = Scale(_anchorMax - _anchorMin, parent.size());
     Vec2 size = anchorSpan + _sizeDelta;
@@ -31,10 +41,19 @@ Rect RectTransform::ScreenRect() const {
     return {low.x, low.y, size.x, size.y};
 }
 
+Rect RectTransform::ScreenRect() const {
+    return ScreenRectOf(gameObject());
+}
+
+float UiScaleOf(const GameObject& object) {
+    const Canvas* canvas = CanvasAbove(object);
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
 Rect ScreenRectOf(const GameObject& object) {
-    if (object.HasComponent<Canvas>()) return Screen::Bounds();
-    if (auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect();
-    return ParentRectOf(object);
+    const float scale = UiScaleOf(object);
+    const Rect r = LayoutRectOf(object, scale);
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 
 REGISTER_COMPONENT(RectTransform);

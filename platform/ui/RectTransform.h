@@ -1,8 +1,8 @@
 // The layout rectangle of a UI object, placed relative to its parent's
 // rectangle: anchors in fractions of the parent, a pivot in fractions of
 // itself, an offset of the pivot from the anchors and a size beyond the
-// anchors' span, all in pixels. The object's transform (rotation, scale) is
-// not applied.
+// anchors' span, all in the canvas's pixels (see Canvas). The object's
+// transform (rotation, scale) is not applied.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -38,6 +38,8 @@ public:
 
     // Worked out from the parents up to the canvas, which covers the whole screen.
     Rect ScreenRect() const;
+    // Where the rectangle lies within `parent` (in the same pixels).
+    Rect PlaceIn(Rect parent) const;
 
 private:
     Vec2 _anchorMin{0.5f, 0.5f};
@@ -50,5 +52,8 @@ private:
 // The screen rectangle of any UI object: the whole screen for a canvas, its
 // rectangle when it has one, else its parent's (the screen at the root).
 Rect ScreenRectOf(const GameObject& object);
+
+// Screen pixels per authored pixel for a UI object: its canvas's scale factor (1 outside a canvas).
+float UiScaleOf(const GameObject& object);
 
 }  // namespace engine

@@ -10,11 +10,12 @@
 namespace engine {
 
 std::optional<std::size_t> Text::CharacterAt(const RichText& parsed, Vec2 screenPoint) const {
-    if (_fontSize <= 0.0f) return std::nullopt;
+    const float fontSize = ScreenFontSize();
+    if (fontSize <= 0.0f) return std::nullopt;
     Rect rect = ScreenRectOf(gameObject());
     if (!rect.Contains(screenPoint)) return std::nullopt;
-    const float advance = _fontSize * kAdvance;
-    const float lineHeight = _fontSize * kLineHeight;
+    const float advance = fontSize * kAdvance;
+    const float lineHeight = fontSize * kLineHeight;
     const auto cellsPerLine = std::max<long>(1, static_cast<long>(std::floor(rect.width / advance)));
     const auto column = static_cast<long>(std::floor((screenPoint.x - rect.x) / advance));
     const auto line = static_cast<long>(std::floor((rect.y + rect.height - screenPoint.y) / lineHeight));
@@ -39,6 +40,10 @@ std::optional<std::size_t> Text::CharacterAt(const RichText& parsed, Vec2 screen
         ++index;
     }
     return std::nullopt;
+}
+
+float Text::ScreenFontSize() const {
+    return _fontSize * UiScaleOf(gameObject());
 }
 
 std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint) const {

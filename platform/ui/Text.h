@@ -30,6 +30,8 @@ public:
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     float fontSize() const { return _fontSize; }
+    // The font size on screen, scaled with the canvas.
+    float ScreenFontSize() const;
     void SetFontSize(float size) { _fontSize = size; }
 
     RichText Parsed() const { return RichText::Parse(_text); }

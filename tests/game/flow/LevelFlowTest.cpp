@@ -1,7 +1,8 @@
-#include "game/flow/Game.h"
-
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "game/flow/Game.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/Character.h"
@@ -10,6 +11,8 @@
 #include "game/player/Health.h"
 #include "game/ui/LevelMarkers.h"
 #include "game/world/ItemType.h"
+#include "platform/motion/Tweens.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Text.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
@@ -171,6 +174,35 @@ TEST_F(LevelFlowTest, TheAlwaysAvailableReloadReloadsAtOnceWithoutTheCurtain) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+struct FlowEnd {
+    const char* name;
+    void (Game::*start)();
+};
+
+class FlowFreezesMovementTest : public testing::LevelFlowFixture,
+                                public ::testing::WithParamInterface<FlowEnd> {};
+
+TEST_P(FlowFreezesMovementTest, KillsTheFactorTweenAndResetsTheJoystickWithoutStartingTheFallOff) {
+    Record(R"({"time": 0, "joystick": [0, 1]})");
+    StartIn("Level 1");
+    Run(0.4f);
+    auto& move = *Find<CharacterMove>();
+    auto& joystick = *Find<engine::FloatingJoystick>();
+    ASSERT_EQ(move.Factor(), 1.0f) << "walking at full factor";
+    (Find<Game>()->*GetParam().start)();
+    for (int frame = 0; frame < 60 && joystick.gameObject().activeSelf(); ++frame)
+        engine.Step(testing::kFrame);
+    ASSERT_FALSE(joystick.gameObject().activeSelf()) << "the flow hides the joystick";
+    EXPECT_EQ(move.Factor(), 1.0f);
+    EXPECT_EQ(engine::Tweens::KillAll(), 0)
+        << "the reset raised a release whose fall-off tween outlived the kill-all";
+}
+
+INSTANTIATE_TEST_SUITE_P(WinAndLose, FlowFreezesMovementTest,
+                         ::testing::Values(FlowEnd{"Win", &Game::FinishGood},
+                                           FlowEnd{"Lose", &Game::DebugFinishBad}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class WinTest : public testing::LevelFlowFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WinTest, LoadsTheNextSceneWithoutAnInterstitialFront) {
@@ -196,7 +228,7 @@ TEST_F(LevelFlowTest, EndlessModeDrawsLevelsThreeToTwentyAndSavesTheDraw) {
     std::vector<int> seen(21, 0);
     for (int i = 0; i < 400; ++i) {
         game.LoadRandomLevel();
-        int level = ParseNamberLevel(Prefs::GetString(PREFS_RESUME_SCENE));
+        int level = ParseNamberLevel(game.NextLevelScene());
         ASSERT_GE(level, 3);
         ASSERT_LE(level, 20);
         ++seen[static_cast<size_t>(level)];
@@ -206,11 +238,47 @@ TEST_F(LevelFlowTest, EndlessModeDrawsLevelsThreeToTwentyAndSavesTheDraw) {
 
     Prefs::SetInt(PREFS_ENDLESS_MODE, 1);
     game.SkipLevel();
-    std::string drawn = Prefs::GetString(PREFS_RESUME_SCENE);
+    std::string drawn = game.NextLevelScene();
     EXPECT_NE(drawn, "Level 3") << "the skip took the random draw, not the scene's next level";
     int level = ParseNamberLevel(drawn);
     EXPECT_TRUE(level >= 3 && level <= 20) << drawn;
     EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 2);
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2") << "not saved before it has loaded";
+    engine.Step(testing::kFrame);
+    // Of the draw's range only level 3 is built: a level that is not never becomes the resume scene.
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), drawn == "Level 3" ? "Level 3" : "Level 2");
+}
+
+// The build's content with level 3's file broken.
+class BrokenLevelTest : public testing::LevelFlowFixture {
+protected:
+    BrokenLevelTest() : previousContent(engine::Content::Root()) {
+        std::filesystem::copy(previousContent, folder / "content", std::filesystem::copy_options::recursive);
+        std::ofstream(folder / "content/Scenes/Level 3.json") << R"({"objects": [{"id": 1, "name": "Half)";
+        engine::Content::SetRoot(folder / "content");
+    }
+    ~BrokenLevelTest() override { engine::Content::SetRoot(previousContent); }
+
+    std::filesystem::path previousContent;
+};
+
+TEST_F(BrokenLevelTest, AWinIntoALevelThatFailsToLoadLeavesTheResumeSceneWhereItWas) {
+    StartIn("Level 2");
+    ASSERT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2");
+    Find<Game>()->FinishGood();
+    Run(1.0f);
+    ASSERT_EQ(engine.ActiveSceneName(), "Level 2") << "the running scene stays";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level 3"));
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2");
+}
+
+TEST_F(BrokenLevelTest, TheBootFallsBackToTheFirstSceneWhenTheSavedSceneFailsToLoad) {
+    Prefs::SetString(PREFS_RESUME_SCENE, "Level 3");
+    engine.LoadScene("Boot");
+    ASSERT_TRUE(RunUntilScene("Level 1", 4.2f)) << "stuck in " << engine.ActiveSceneName();
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Level 1"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The saved scene 'Level 3' failed to load"));
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 1");
 }
 
 TEST_F(LevelFlowTest, QuittingDuringALevelEndsCleanlyWithTheProgressKept) {

@@ -16,12 +16,14 @@ protected:
     ~AudioSystemTest() override { unsetenv("SDL_AUDIODRIVER"); }
 };
 
-TEST_F(AudioSystemTest, WhenNoSoundCardOpensItIsReportedAndSoundStaysHeadless) {
+TEST_F(AudioSystemTest, WhenNoSoundCardOpensOneWarningSaysSoAndSoundStaysHeadless) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioSource& source = Source("Music");
     source.SetClip(AudioClip::LoadAsset("Loop"));
     EXPECT_FALSE(audio().OpenWindowDevice());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "sound card could not be opened"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the game runs without sound"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
     ASSERT_NE(audio().nullDevice(), nullptr);
     source.Play();
     EXPECT_EQ(device().live().size(), 1u);

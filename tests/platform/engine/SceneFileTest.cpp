@@ -49,6 +49,9 @@ class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.OnSceneLoaded([this](const std::string& name) { loaded.push_back(name); });
+        engine.OnSceneLoadFailed([this](const std::string& name, const std::string& error) {
+            failed.push_back(name + ": " + error);
+        });
     }
     void LoadHall() {
         engine.LoadScene("Hall");
@@ -64,6 +67,7 @@ protected:
     testing::FixtureContent content;
     Engine engine;
     std::vector<std::string> loaded;  // what the scene-loaded listener heard
+    std::vector<std::string> failed;  // what the failed-load listener heard: "scene: error"
 };
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
@@ -281,6 +285,10 @@ TEST_P(BadScenes, AreReportedWithWhereAndLeaveTheRunningSceneLoaded) {
     EXPECT_EQ(engine.ObjectCount(), objects) << "nothing of the bad file stays";
     EXPECT_EQ(loaded, (std::vector<std::string>{"Hall"}));
     EXPECT_EQ(engine.FindObject("Thing"), nullptr);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].substr(0, failed[0].find(':')), GetParam().scene);
+    EXPECT_NE(errors[0].find(failed[0].substr(failed[0].find(": ") + 2)), std::string::npos)
+        << "the logged error";
 }
 
 INSTANTIATE_TEST_SUITE_P(

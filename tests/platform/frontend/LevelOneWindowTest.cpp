@@ -10,6 +10,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/storage/TempDirectory.h"
 
 namespace engine::frontend::testing {
@@ -76,7 +77,9 @@ TEST_F(LevelOneWindowTest, TheLoseScreensReloadButtonReloadsTheLevel) {
 
     auto [x, y] = CentreOf(reload);
     RgbImage shot = FrameShot();
-    EXPECT_EQ(shot.At(x, y - 30), ToPixel(reload.GetComponent<Image>()->color()))
+    // Below the label, which is written from the button's top.
+    const int belowLabel = y + static_cast<int>(ScreenRectOf(reload).height * 0.3f);
+    EXPECT_EQ(shot.At(x, belowLabel), ToPixel(reload.GetComponent<Image>()->color()))
         << "the button is drawn where the UI model puts it";
     Tap(reload);
     // The game closes the curtain before it loads the level again.

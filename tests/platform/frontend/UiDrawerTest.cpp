@@ -146,6 +146,35 @@ TEST_F(UiDrawerTest, TheJoystickShowsWhereAFingerHoldsItOnly) {
     EXPECT_TRUE(Draw().Of(Call::FillCircle).empty()) << "keys tilt it unseen";
 }
 
+TEST_F(UiDrawerTest, ACanvasAuthoredForALargerScreenDrawsItsTextsAndJoystickScaledToThisOne) {
+    GameObject& canvas = AddCanvas("Canvas", 0);
+    canvas.GetComponent<Canvas>()->SetReferenceResolution({800, 1600});  // twice the screen
+    auto& text = AddRect(canvas, "Title", {100, 800, 600, 120}).AddComponent<Text>();
+    text.SetText("Dread House");
+    text.SetFontSize(48);
+    GameObject& zone = AddRect(canvas, "Joystick", {0, 0, 800, 800});
+    zone.AddComponent<Image>().SetColor(Color::Clear());
+    auto& joystick = zone.AddComponent<FloatingJoystick>();
+    joystick.SetRadius(150);
+
+    Input::SetPointer({100, 200}, true);
+    engine.Step(1.0f / 60.0f);
+    Input::SetPointer({175, 200}, true);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_NEAR(joystick.Direction().x, 1.0f, 1e-5f) << "75 screen pixels are the whole authored radius";
+
+    RecordingPainter painter = Draw();
+    auto texts = painter.Of(Call::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].points[0], Vec2(50, 340));
+    EXPECT_EQ(texts[0].size, 24);
+    EXPECT_EQ(texts[0].wrapWidth, 300);
+    auto circles = painter.Of(Call::FillCircle);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_EQ(circles[0].size, 75);
+    EXPECT_EQ(circles[1].points[0], Vec2(175, 600));
+}
+
 TEST_F(UiDrawerTest, TheSafeAreaIsOutlinedOnlyWhenAsked) {
     Screen::SetSafeArea({0, 40, 400, 700});
     EXPECT_TRUE(Draw(false).Of(Call::OutlineRect).empty());

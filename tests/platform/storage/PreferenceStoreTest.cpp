@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -330,6 +333,125 @@ TEST_F(PreferenceStoreTest, UnusablePathsFallBackToMemory) {
     }
     EXPECT_TRUE(fs::is_directory(dir.path()));
     EXPECT_FALSE(fs::exists(dir / "missing-folder"));
+}
+
+TEST_F(PreferenceStoreTest, AValueTooLongToBeSavedDataIsNotHandedOut) {
+    OpenStore()->SetString("scene", "Attic");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.string().c_str(), &db);
+        sqlite3_exec(db, "UPDATE prefs SET value = zeroblob(9 * 1024 * 1024) || '' WHERE key = 'scene'",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto store = OpenStore();
+    EXPECT_FALSE(store->IsInMemory());
+    EXPECT_EQ(store->GetString("scene", "none"), "none");
+    store->SetString("scene", "Cellar");
+    EXPECT_EQ(OpenStore()->GetString("scene"), "Cellar") << "the key can be written anew";
+
+    store->SetString("scene", std::string(9 << 20, 'x'));
+    EXPECT_EQ(log.Errors().size(), 1u) << "a value too long to keep is refused";
+    store->SetInt("level", 2);
+    EXPECT_EQ(store->saving(), PreferenceStore::Saving::Saved) << "and does not hold up what follows";
+    auto next = OpenStore();
+    EXPECT_EQ(next->GetString("scene"), "Cellar");
+    EXPECT_EQ(next->GetInt("level"), 2);
+}
+
+// Another program holding the file's write lock, as a second game or a backup tool would.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) {
+        sqlite3_open(file.string().c_str(), &_db);
+        sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close(_db); }
+    void Release() { sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+TEST_F(PreferenceStoreTest, ABusyFileLosesNothingAndNoWriteWaitsForIt) {
+    auto store = OpenStore();
+    store->SetInt("level", 3);
+    store->SetString("scene", "Cellar");
+    store->SetInt("coins", 5);
+    OtherProgram other(file);
+
+    const auto before = std::chrono::steady_clock::now();
+    store->SetInt("level", 4);
+    store->SetString("scene", "Attic");
+    store->DeleteKey("coins");
+    store->SetFloat("volume", 0.5f);
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(took, std::chrono::milliseconds(100)) << "a write waited for the lock";
+    EXPECT_EQ(store->saving(), PreferenceStore::Saving::Waiting);
+    EXPECT_EQ(store->GetInt("level"), 4) << "the run reads its own changes";
+    EXPECT_EQ(store->GetString("scene"), "Attic");
+    EXPECT_FALSE(store->HasKey("coins"));
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store->GetString("level", "other kind"), "other kind");
+    store->RetryPending();
+    EXPECT_EQ(store->saving(), PreferenceStore::Saving::Waiting);
+
+    other.Release();
+    store->RetryPending();
+    EXPECT_EQ(store->saving(), PreferenceStore::Saving::Saved);
+    auto next = PreferenceStore::Open(dir / "prefs.sqlite");
+    EXPECT_EQ(next->GetInt("level"), 4);
+    EXPECT_EQ(next->GetString("scene"), "Attic");
+    EXPECT_FALSE(next->HasKey("coins"));
+    EXPECT_EQ(next->GetFloat("volume"), 0.5f);
+
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one message that it waits";
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PreferenceStoreTest, ADeleteAllThatMeetsABusyFileWaitsWithTheChangesAfterIt) {
+    auto store = OpenStore();
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    {
+        OtherProgram other(file);
+        store->DeleteAll();
+        store->SetInt("b", 3);
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b"), 3);
+    }
+    EXPECT_TRUE(store->Save()) << "the end of the run writes what waits";
+    auto next = OpenStore();
+    EXPECT_FALSE(next->HasKey("a"));
+    EXPECT_EQ(next->GetInt("b"), 3);
+}
+
+// Run by a user who may not write the file (the tests may run as root, who may write anything).
+TEST_F(PreferenceStoreTest, AReadOnlyFileIsReadKeepsTheRunsChangesInMemoryAndSaysSoOnce) {
+    {
+        auto store = OpenStore();
+        store->SetInt("level", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    EXPECT_EXIT(
+        {
+            if (getuid() == 0 && setuid(65534) != 0) std::_Exit(10);
+            LogCatcher childLog;
+            auto store = OpenStore();
+            if (!store || store->IsInMemory()) std::_Exit(11);
+            if (store->GetInt("level") != 3) std::_Exit(12);
+            store->SetInt("level", 4);
+            store->SetString("scene", "Attic");
+            if (store->GetInt("level") != 4 || store->GetString("scene") != "Attic") std::_Exit(13);
+            if (store->saving() != PreferenceStore::Saving::Off) std::_Exit(14);
+            if (childLog.Count(LogLevel::Warning) != 1 || !childLog.Errors().empty()) std::_Exit(15);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(OpenStore()->GetInt("level"), 3) << "the file is as it was";
 }
 
 }  // namespace

@@ -87,23 +87,25 @@ TEST_F(FloatingJoystickTest, PressesOutsideTheZoneOrOnAButtonAboveItDoNotTouchIt
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(FloatingJoystickTest, ResetReleasesTheFingerWhichMustLiftBeforeItCanPressAgain) {
+TEST_F(FloatingJoystickTest, ResetTakesTheFingerAwayWithoutAReleaseAndItMustLiftBeforeItCanPressAgain) {
     PointerDown({200, 300});
     Drag({300, 300});
     joystick->Reset();
     EXPECT_FALSE(joystick->IsPressed());
     ExpectDirection(joystick->Direction(), {0, 0});
+    EXPECT_EQ(joystick->HandlePosition(), joystick->BasePosition()) << "the handle is back at rest";
+    EXPECT_EQ(joystick->BasePosition(), (Vec2{270, 480}));
     Drag({200, 400});
     ExpectDirection(joystick->Direction(), {0, 0});
     PointerUp({200, 400});
-    EXPECT_EQ(events, (std::vector<std::string>{"press", "release"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"press"})) << "neither the reset nor the late lift releases";
 
     PointerDown({100, 100});
     Drag({100, 150});
     ExpectDirection(joystick->Direction(), {0, 0.5f});
 }
 
-TEST_F(FloatingJoystickTest, ResetIgnoresAHeldVectorUntilItReturnsToZero) {
+TEST_F(FloatingJoystickTest, ResetQuietlyIgnoresAHeldVectorUntilItReturnsToZero) {
     Input::SetJoystick({1, 0});
     engine.Step(kFrame);
     joystick->Reset();
@@ -116,7 +118,7 @@ TEST_F(FloatingJoystickTest, ResetIgnoresAHeldVectorUntilItReturnsToZero) {
     Input::SetJoystick({0, -1});
     engine.Step(kFrame);
     ExpectDirection(joystick->Direction(), {0, -1});
-    EXPECT_EQ(events, (std::vector<std::string>{"press", "release", "press"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"press", "press"}));
 }
 
 TEST_F(FloatingJoystickTest, HidingDropsTheTouchQuietlyAndAHiddenJoystickReadsZero) {

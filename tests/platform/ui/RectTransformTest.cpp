@@ -1,5 +1,7 @@
 #include "UiFixture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,63 @@ TEST_F(RectTransformTest, SafeAreaAnchorsFitAStretchedRectangleToTheSafeArea) {
     EXPECT_FLOAT_EQ(placed.y, 60);
     EXPECT_FLOAT_EQ(placed.width, 1080);
     EXPECT_FLOAT_EQ(placed.height, 1780);
+}
+
+struct ScaledCase {
+    const char* name;
+    int screenWidth, screenHeight;
+    float scale;
+    Rect title;   // authored: 800 x 160 in the middle
+    Rect button;  // authored: 120 x 120, 80 px in from the top right corner
+};
+
+// The canvas names the 1080 x 1920 screen it was authored for.
+// clang-format off
+const ScaledCase kScaledCases[] = {
+    {"authored size", 1080, 1920, 1.0f, {140, 880, 800, 160}, {940, 1780, 120, 120}},
+    {"phone-shaped window", 450, 800, 450.0f / 1080,
+     {58.333f, 366.667f, 333.333f, 66.667f}, {391.667f, 741.667f, 50, 50}},
+    {"wide window: the height decides", 1000, 800, 800.0f / 1920,
+     {333.333f, 366.667f, 333.333f, 66.667f}, {941.667f, 741.667f, 50, 50}},
+};
+// clang-format on
+
+TEST_F(RectTransformTest, ACanvasAuthoredForAScreenSizeIsLaidOutInItAndScaledToFitTheScreen) {
+    GameObject& canvasObject = AddCanvas("Canvas");
+    auto& canvas = *canvasObject.GetComponent<Canvas>();
+    canvas.SetReferenceResolution({1080, 1920});
+    GameObject& panel = engine.CreateObject("Panel", &canvasObject.transform());
+    auto& title = panel.AddComponent<RectTransform>();
+    title.SetSizeDelta({800, 160});
+    GameObject& corner = engine.CreateObject("Reload", &panel.transform());
+    auto& button = corner.AddComponent<RectTransform>();
+    button.SetAnchors({{1, 1}, {1, 1}});
+    button.SetAnchoredPosition({-80, -80});
+    button.SetSizeDelta({120, 120});
+    GameObject& group = engine.CreateObject("Group", &canvasObject.transform());
+    auto& fill = group.AddComponent<RectTransform>();
+    fill.SetAnchors({{0, 0}, {1, 1}});
+    fill.SetSizeDelta({0, 0});
+    corner.transform().SetParent(&group.transform());
+
+    auto expectNear = [](Rect actual, Rect expected, const char* what) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+        EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+        EXPECT_NEAR(actual.width, expected.width, 1e-3f) << what;
+        EXPECT_NEAR(actual.height, expected.height, 1e-3f) << what;
+    };
+    for (const ScaledCase& c : kScaledCases) {
+        Screen::SetSize(c.screenWidth, c.screenHeight);
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), c.scale) << c.name;
+        EXPECT_FLOAT_EQ(UiScaleOf(corner), c.scale) << c.name;
+        expectNear(ScreenRectOf(canvasObject), Screen::Bounds(), c.name);
+        expectNear(ScreenRectOf(group), Screen::Bounds(), c.name);
+        expectNear(title.ScreenRect(), c.title, c.name);
+        expectNear(button.ScreenRect(), c.button, c.name);
+    }
+    canvas.SetReferenceResolution({0, 0});
+    Screen::SetSize(450, 800);
+    EXPECT_EQ(title.ScreenRect(), (Rect{-175, 320, 800, 160})) << "without an authored size, screen pixels";
 }
 
 TEST_F(RectTransformTest, AZeroSizedScreenGivesEmptyRectanglesThatNothingHits) {
