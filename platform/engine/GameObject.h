@@ -60,6 +60,7 @@ public:
 
 private:
     friend class Engine;
+    friend class LifeCycle;
     friend class Transform;
     friend class Component;
     GameObject(Engine& engine, std::string name);

@@ -7,11 +7,20 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SlotMap.h"
 
 namespace engine {
 
+// Where a routine is in its life; only the scheduler moves it.
+enum class RoutineState : std::uint8_t {
+    Waiting,  // suspended on its wait
+    Running,  // inside a resume
+    Ending,   // ended while it runs: its frame is freed once it suspends
+    Ended,    // its frame is freed; the entry goes at the next sweep
+};
+
 struct RoutineEntry {
-    std::uint64_t id = 0;
+    RoutineHandle handle;
     HandleId owner;  // null for run-long tasks
     std::string label;
     Routine root;
@@ -19,13 +28,18 @@ struct RoutineEntry {
     Wait wait;
     std::uint64_t suspendFrame = 0;
     std::uint64_t suspendFixedStep = 0;
-    bool running = false;
-    bool finished = false;
+    RoutineState state = RoutineState::Waiting;
+
+    bool Over() const { return state == RoutineState::Ending || state == RoutineState::Ended; }
 };
 
 class RoutineScheduler {
 public:
+    // `world` is the serial of the engine whose routine handles this scheduler hands out.
+    explicit RoutineScheduler(std::uint32_t world) : _entries(world) {}
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs `routine` up to its first wait before returning.
     RoutineHandle Start(Routine routine, HandleId owner, std::string label);
@@ -45,8 +59,8 @@ private:
     void ResumeReady(bool fixedPhase);
     void Sweep();
 
-    std::vector<std::unique_ptr<RoutineEntry>> _entries;
-    std::uint64_t _nextId = 1;
+    SlotMap<RoutineEntry> _entries;
+    std::vector<RoutineEntry*> _order;  // start order
     int _iterating = 0;
 };
 

@@ -1,0 +1,285 @@
+#include "platform/engine/LifeCycle.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+bool ExecutionBefore(const Component* a, const Component* b) {
+    if (a->type().executionOrder != b->type().executionOrder)
+        return a->type().executionOrder < b->type().executionOrder;
+    return a->sequence() < b->sequence();
+}
+
+void Collect(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) Collect(child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<GameObject*> HierarchyOf(GameObject& root) {
+    std::vector<GameObject*> out;
+    Collect(root, out);
+    return out;
+}
+
+void LifeCycle::Attach(Component& c) {
+    for (HookList* list : {&fixedUpdate, &update, &lateUpdate}) {
+        if (!(c.type().hooks & list->bit)) continue;
+        list->items.push_back({&c, c._id});
+        list->unsorted = true;
+    }
+    if (!_deferAwake && c.gameObject().activeInHierarchy()) WakeAndEnable(c);
+}
+
+void LifeCycle::MoveTo(Component& c, Stage to) {
+    const HandleId id = c._id;
+    auto alive = [&] { return _engine.LookupComponent(id) == &c; };
+    if (c._stage == Stage::Created && (to == Stage::Awake || to == Stage::Enabled)) {
+        c._stage = Stage::Awake;
+        Engine::Guarded(c, "Awake", [&] { c.Awake(); });
+        if (!alive()) return;
+    }
+    switch (to) {
+        case Stage::Enabled:
+            if (c._stage != Stage::Awake) return;
+            c._stage = Stage::Enabled;
+            if (!c._started) _pendingStart.push_back(id);
+            Engine::Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+            return;
+        case Stage::Awake:
+            if (c._stage != Stage::Enabled) return;
+            c._stage = Stage::Awake;
+            Engine::Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+            return;
+        case Stage::Destroying: {
+            if (c._stage == Stage::Enabled) {
+                MoveTo(c, Stage::Awake);
+                if (!alive()) return;
+            }
+            if (c._stage >= Stage::Destroying) return;
+            const bool woke = c._stage == Stage::Awake;
+            c._stage = Stage::Destroying;
+            if (woke) Engine::Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            return;
+        }
+        case Stage::Released:
+            c._stage = Stage::Released;
+            return;
+        case Stage::Created:
+            return;
+    }
+}
+
+void LifeCycle::WakeAndEnable(Component& c) {
+    const HandleId id = c._id;
+    if (c._stage == Stage::Created) {
+        MoveTo(c, Stage::Awake);
+        if (_engine.LookupComponent(id) != &c) return;
+    }
+    if (c._enabled && c.gameObject().activeInHierarchy()) MoveTo(c, Stage::Enabled);
+}
+
+void LifeCycle::Disable(Component& c) {
+    if (c._stage == Stage::Enabled) MoveTo(c, Stage::Awake);
+}
+
+void LifeCycle::OnEnabledChanged(Component& c) {
+    if (c._stage == Stage::Created || !c.gameObject().activeInHierarchy()) return;
+    if (c._enabled) {
+        MoveTo(c, Stage::Enabled);
+    } else {
+        Disable(c);
+    }
+}
+
+void LifeCycle::OnActiveChanged(GameObject& object) {
+    std::vector<GameObject*> changed;
+    for (GameObject* o : HierarchyOf(object)) {
+        Transform* p = o->_transform._parent;
+        bool now = o->_activeSelf && (!p || p->gameObject()._activeInHierarchy);
+        if (now != o->_activeInHierarchy) {
+            o->_activeInHierarchy = now;
+            changed.push_back(o);
+        }
+    }
+    if (changed.empty()) return;
+    std::vector<HandleId> affected;
+    for (GameObject* o : changed)
+        for (auto& c : o->_components) affected.push_back(c->_id);
+    const bool activated = object._activeInHierarchy;
+    for (HandleId id : affected) {
+        Component* c = _engine.LookupComponent(id);
+        if (!c) continue;
+        if (activated) {
+            if (!_deferAwake && c->gameObject().activeInHierarchy()) WakeAndEnable(*c);
+        } else {
+            Disable(*c);
+            _engine._routines.StopOwnedBy(id);
+        }
+    }
+    for (GameObject* o : changed)
+        if (_engine.LookupObject(o->_id) == o) _engine.ForEachSystem([o](EngineSystem& s) { s.OnActivationChanged(*o); });
+}
+
+void LifeCycle::EndBatch(const std::vector<Component*>& created) {
+    --_deferAwake;
+    std::vector<Component*> order(created);
+    std::stable_sort(order.begin(), order.end(), ExecutionBefore);
+    std::vector<HandleId> ids;
+    ids.reserve(order.size());
+    for (Component* c : order) ids.push_back(c->id());
+    for (HandleId id : ids) {
+        Component* c = _engine.LookupComponent(id);
+        if (c && c->gameObject().activeInHierarchy()) WakeAndEnable(*c);
+    }
+}
+
+// ---------------------------------------------------------------- frame hooks
+
+void LifeCycle::RunStarts() {
+    while (!_pendingStart.empty()) {
+        std::vector<HandleId> batch;
+        batch.swap(_pendingStart);
+        std::vector<Component*> ready;
+        for (HandleId id : batch)
+            if (Component* c = _engine.LookupComponent(id); c && !c->_started && c->isActiveAndEnabled())
+                ready.push_back(c);
+        std::stable_sort(ready.begin(), ready.end(), ExecutionBefore);
+        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
+        std::vector<HandleId> ids;
+        for (Component* c : ready) ids.push_back(c->_id);
+        for (HandleId id : ids) {
+            Component* c = _engine.LookupComponent(id);
+            if (!c || c->_started || !c->isActiveAndEnabled()) continue;
+            c->_started = true;
+            Engine::Guarded(*c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void LifeCycle::Prepare(HookList& list) {
+    if (list.holes) {
+        std::erase_if(list.items,
+                      [this](const HookList::Entry& e) { return _engine.LookupComponent(e.id) != e.component; });
+        list.holes = false;
+    }
+    if (list.unsorted) {
+        std::stable_sort(list.items.begin(), list.items.end(), [](const HookList::Entry& a, const HookList::Entry& b) {
+            return ExecutionBefore(a.component, b.component);
+        });
+        list.unsorted = false;
+    }
+}
+
+void LifeCycle::RunHook(HookList& list) {
+    Prepare(list);
+    const size_t count = list.items.size();  // components added now tick from the next frame
+    for (size_t i = 0; i < count; ++i) {
+        HookList::Entry e = list.items[i];
+        if (_engine.LookupComponent(e.id) != e.component) continue;
+        Component& c = *e.component;
+        if (!c._started || !c._enabled || !c._object->_activeInHierarchy) continue;
+        switch (list.bit) {
+            case kHookFixedUpdate: Engine::Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); break;
+            case kHookUpdate: Engine::Guarded(c, "Update", [&] { c.Update(); }); break;
+            default: Engine::Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void LifeCycle::Destroy(GameObject& object) {
+    if (object._destroying) return;
+    for (GameObject* o : HierarchyOf(object)) {
+        o->_destroying = true;
+        for (auto& c : o->_components) c->_destroyRequested = true;
+    }
+    _destroyObjects.push_back(object._id);
+}
+
+void LifeCycle::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) return Destroy(object);
+    _delayedDestroy.push_back({object._id, detail::Clock().time + delaySeconds});
+}
+
+void LifeCycle::Destroy(Component& component) {
+    if (component.IsDestroying()) return;
+    component._destroyRequested = true;
+    _destroyComponents.push_back(component._id);
+}
+
+void LifeCycle::Release(Component& c) {
+    _engine._routines.StopOwnedBy(c._id);
+    _engine._components.Release(c._id);
+    MoveTo(c, Stage::Released);
+    fixedUpdate.holes = update.holes = lateUpdate.holes = true;
+}
+
+void LifeCycle::DestroyNow(GameObject& root) {
+    const std::vector<GameObject*> subtree = HierarchyOf(root);
+    std::vector<HandleId> objectIds;
+    for (GameObject* o : subtree) {
+        o->_destroying = true;
+        objectIds.push_back(o->_id);
+    }
+    for (GameObject* o : subtree) _engine.ForEachSystem([o](EngineSystem& s) { s.OnObjectDestroying(*o); });
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i) Disable(*o->_components[i]);
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            c._destroyRequested = true;
+            MoveTo(c, Stage::Destroying);
+        }
+    for (GameObject* o : subtree)
+        for (auto& c : o->_components) Release(*c);
+
+    if (Transform* p = root._transform._parent) std::erase(p->_children, &root._transform);
+    std::vector<std::unique_ptr<GameObject>> freed;
+    for (HandleId id : objectIds) freed.push_back(_engine._objects.Release(id));
+    // Free children before parents so no transform points at a freed parent.
+    for (auto it = freed.rbegin(); it != freed.rend(); ++it) it->reset();
+}
+
+void LifeCycle::DestroyDueObjects() {
+    const double now = detail::Clock().time;
+    for (auto it = _delayedDestroy.begin(); it != _delayedDestroy.end();) {
+        if (now >= it->at) {
+            if (GameObject* o = _engine.LookupObject(it->object)) Destroy(*o);
+            it = _delayedDestroy.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void LifeCycle::ProcessDestroyed() {
+    DestroyDueObjects();
+    bool any = false;
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        any = true;
+        std::vector<HandleId> components;
+        components.swap(_destroyComponents);
+        for (HandleId id : components) {
+            Component* c = _engine.LookupComponent(id);
+            if (!c) continue;
+            MoveTo(*c, Stage::Destroying);
+            if (!_engine.LookupComponent(id)) continue;
+            Release(*c);
+            std::erase_if(c->_object->_components, [c](const auto& owned) { return owned.get() == c; });
+        }
+        std::vector<HandleId> objects;
+        objects.swap(_destroyObjects);
+        for (HandleId id : objects)
+            if (GameObject* o = _engine.LookupObject(id)) DestroyNow(*o);
+    }
+    if (any) _engine.SweepStaleIds();
+}
+
+}  // namespace engine
