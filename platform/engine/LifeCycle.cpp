@@ -15,6 +15,15 @@ bool ExecutionBefore(const Component* a, const Component* b) {
     return a->sequence() < b->sequence();
 }
 
+// Ids rather than pointers, so that a hook which destroys a later component is noticed.
+std::vector<HandleId> IdsInExecutionOrder(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(), ExecutionBefore);
+    std::vector<HandleId> ids;
+    ids.reserve(components.size());
+    for (Component* c : components) ids.push_back(c->id());
+    return ids;
+}
+
 void Collect(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children()) Collect(child->gameObject(), out);
@@ -108,10 +117,16 @@ void LifeCycle::OnActiveChanged(GameObject& object) {
         }
     }
     if (changed.empty()) return;
-    std::vector<HandleId> affected;
-    for (GameObject* o : changed)
-        for (auto& c : o->_components) affected.push_back(c->_id);
     const bool activated = object._activeInHierarchy;
+    std::vector<Component*> components;
+    for (GameObject* o : changed)
+        for (auto& c : o->_components) components.push_back(c.get());
+    std::vector<HandleId> affected;
+    if (activated) {
+        affected = IdsInExecutionOrder(std::move(components));  // as at scene load
+    } else {
+        for (Component* c : components) affected.push_back(c->_id);
+    }
     for (HandleId id : affected) {
         Component* c = _engine.LookupComponent(id);
         if (!c) continue;
@@ -128,12 +143,7 @@ void LifeCycle::OnActiveChanged(GameObject& object) {
 
 void LifeCycle::EndBatch(const std::vector<Component*>& created) {
     --_deferAwake;
-    std::vector<Component*> order(created);
-    std::stable_sort(order.begin(), order.end(), ExecutionBefore);
-    std::vector<HandleId> ids;
-    ids.reserve(order.size());
-    for (Component* c : order) ids.push_back(c->id());
-    for (HandleId id : ids) {
+    for (HandleId id : IdsInExecutionOrder(created)) {
         Component* c = _engine.LookupComponent(id);
         if (c && c->gameObject().activeInHierarchy()) WakeAndEnable(*c);
     }

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+void SceneLoader::Request(std::string_view name) {
+    if (_pending)
+        Log::Warning("Scene load of '" + *_pending + "' is replaced by a load of '" + std::string(name) +
+                     "' requested in the same frame");
+    _pending = std::string(name);
+}
+
 void SceneLoader::Request(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(_buildList.size())) {
         Log::Error("Scene build index " + std::to_string(buildIndex) + " is out of range (" +

@@ -18,7 +18,8 @@ class SceneLoader {
 public:
     void SetBuildList(std::vector<std::string> sceneNames) { _buildList = std::move(sceneNames); }
     const std::vector<std::string>& BuildList() const { return _buildList; }
-    void Request(std::string_view name) { _pending = std::string(name); }
+    // A second request in the same frame replaces the first, with a warning.
+    void Request(std::string_view name);
     void Request(int buildIndex);
     const std::string& ActiveName() const { return _active; }
     int ActiveBuildIndex() const;

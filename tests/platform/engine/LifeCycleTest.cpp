@@ -302,6 +302,27 @@ TEST_F(LifeCycleTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
+TEST_F(LifeCycleTest, ActivatingWakesAndEnablesTheWholeSubtreeInExecutionOrder) {
+    GameObject& root = engine.CreateObject("root");
+    root.SetActive(false);
+    root.AddComponent<Ordered<0>>();
+    GameObject& child = engine.CreateObject("child", &root.transform());
+    child.AddComponent<Ordered<-40>>();
+    engine.CreateObject("grandchild", &child.transform()).AddComponent<Ordered<-42>>();
+    engine.CreateObject("sibling", &root.transform()).AddComponent<Ordered<-40>>();
+
+    root.SetActive(true);
+    EXPECT_EQ(calls, (Calls{"grandchild.Awake", "grandchild.OnEnable", "child.Awake", "child.OnEnable",
+                            "sibling.Awake", "sibling.OnEnable", "root.Awake", "root.OnEnable"}));
+
+    calls.clear();
+    root.SetActive(false);
+    calls.clear();
+    root.SetActive(true);
+    EXPECT_EQ(calls, (Calls{"grandchild.OnEnable", "child.OnEnable", "sibling.OnEnable", "root.OnEnable"}))
+        << "enabling again keeps the order";
+}
+
 TEST_F(LifeCycleTest, ObjectsMarkedToSurviveOutliveASceneLoadAndTheOthersAreDestroyedFirst) {
     GameObject& keeper = engine.CreateObject("keeper");
     GameObject& keeperChild = engine.CreateObject("keeperChild", &keeper.transform());

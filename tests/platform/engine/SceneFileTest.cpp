@@ -195,6 +195,24 @@ TEST_F(SceneFileTest, ScenesLoadByBuildIndexAndAnIndexOutOfRangeIsAnError) {
     EXPECT_NE(engine.FindObject("Ceiling"), nullptr);
 }
 
+TEST_F(SceneFileTest, ASecondLoadInTheSameFrameReplacesTheFirstWithAWarningNamingBoth) {
+    engine.LoadScene("Hall");
+    engine.LoadScene("Empty");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Hall'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Empty'"));
+    engine.Step(0.02f);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Empty"}));
+    EXPECT_EQ(engine.ActiveSceneName(), "Empty");
+    EXPECT_EQ(engine.FindObject("Ceiling"), nullptr) << "nothing of the replaced load is built";
+
+    // A load requested once the first is done is a load of its own, without a warning.
+    const int warnings = log.Count(LogLevel::Warning);
+    engine.LoadScene("Hall");
+    engine.Step(0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), warnings);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Empty", "Hall"}));
+}
+
 // ------------------------------------------------------------------ errors
 
 struct BadScene {
