@@ -36,7 +36,7 @@ engine::Routine NextScene::LoadAfterDelay() {
             engine::Log::Warning("The saved scene '" + saved + "' is not in this build; loading '" + scene + "'");
         }
     }
-    engine::Engine::Current().LoadScene(scene);
+    engine().LoadScene(scene);
 }
 
 REGISTER_COMPONENT(NextScene);

@@ -28,7 +28,7 @@ std::string ShortTypeName(const std::type_info& type) {
 
 Transform& Component::transform() const { return _object->transform(); }
 
-Engine& Component::engine() const { return _object->_engine; }
+Engine& Component::engine() const { return _object->engine(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

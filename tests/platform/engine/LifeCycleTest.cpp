@@ -80,7 +80,7 @@ class Spawner : public Component {
 public:
     void Update() override {
         Record("spawner.Update");
-        if (!_spawned) engine::Engine::Current().CreateObject("spawned").AddComponent<Ordered<-42>>();
+        if (!_spawned) engine().CreateObject("spawned").AddComponent<Ordered<-42>>();
         _spawned = true;
     }
 
@@ -209,7 +209,7 @@ TEST_F(LifeCycleTest, AComponentThatNeverWokeIsDestroyedWithoutHooks) {
 class SelfDestroyer : public Component {
 public:
     void Update() override {
-        Engine::Current().Destroy(gameObject());
+        engine().Destroy(gameObject());
         Record(gameObject().name() + (gameObject().IsDestroying() ? ".destroying" : ".alive"));
     }
     void LateUpdate() override { Record("LateUpdate"); }

@@ -10,7 +10,7 @@
 namespace engine::frontend::testing {
 
 void FixtureWalker::Start() {
-    _joystick = Handle<FloatingJoystick>(Engine::Current().FindObjectOfType<FloatingJoystick>());
+    _joystick = Handle<FloatingJoystick>(engine().FindObjectOfType<FloatingJoystick>());
     _clips = Handle<ClipPlayer>(gameObject().GetComponentInChildren<ClipPlayer>());
     _idle = ClipAsset::LoadAsset("Idle");
     _walk = ClipAsset::LoadAsset("Walk");
@@ -29,8 +29,7 @@ void FixtureWalker::Update() {
 
 void FixtureLoseScreen::Start() {
     if (Button* button = _reloadButton.Get())
-        button->onClick.Subscribe(*this,
-                                  [] { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); });
+        button->onClick.Subscribe(*this, [this] { engine().LoadScene(engine().ActiveSceneName()); });
     StartRoutine(ShowAfterDelay());
 }
 
