@@ -128,7 +128,7 @@ private:
     std::vector<HandleId> _allObjects;     // creation order
     std::uint64_t _nextSequence = 1;
 
-    RoutineScheduler _routines{_world};
+    RoutineScheduler _routines{_world, _components};
     LifeCycle _life{*this};
     SceneLoader _scenes;
     std::vector<std::unique_ptr<EngineSystem>> _systems;

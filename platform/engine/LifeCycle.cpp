@@ -188,10 +188,11 @@ void LifeCycle::Prepare(HookList& list) {
 
 void LifeCycle::RunHook(HookList& list) {
     Prepare(list);
+    const auto& components = _engine._components;
     const size_t count = list.items.size();  // components added now tick from the next frame
     for (size_t i = 0; i < count; ++i) {
         HookList::Entry e = list.items[i];
-        if (_engine.LookupComponent(e.id) != e.component) continue;
+        if (!components.Holds(e.id, e.component)) continue;
         Component& c = *e.component;
         if (!c._started || !c._enabled || !c._object->_activeInHierarchy) continue;
         switch (list.bit) {

@@ -143,7 +143,7 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *_order[i];
         if (e.state != RoutineState::Waiting) continue;
-        if (!e.owner.IsNull() && !detail::LookupComponent(e.owner)) {
+        if (!e.owner.IsNull() && !_owners.Find(e.owner)) {
             End(e);
             continue;
         }

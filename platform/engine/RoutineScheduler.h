@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Component;
+
 // Where a routine is in its life; only the scheduler moves it.
 enum class RoutineState : std::uint8_t {
     Waiting,  // suspended on its wait
@@ -19,24 +21,26 @@ enum class RoutineState : std::uint8_t {
     Ended,    // its frame is freed; the entry goes at the next sweep
 };
 
+// What each frame reads comes first.
 struct RoutineEntry {
-    RoutineHandle handle;
+    RoutineState state = RoutineState::Waiting;
     HandleId owner;  // null for run-long tasks
-    std::string label;
-    Routine root;
-    std::coroutine_handle<> current;
-    Wait wait;
     std::uint64_t suspendFrame = 0;
     std::uint64_t suspendFixedStep = 0;
-    RoutineState state = RoutineState::Waiting;
+    std::coroutine_handle<> current;
+    Wait wait;
+    RoutineHandle handle;
+    std::string label;
+    Routine root;
 
     bool Over() const { return state == RoutineState::Ending || state == RoutineState::Ended; }
 };
 
 class RoutineScheduler {
 public:
-    // `world` is the serial of the engine whose routine handles this scheduler hands out.
-    explicit RoutineScheduler(std::uint32_t world) : _entries(world) {}
+    // `world` is the serial of the engine whose components, in `owners`, own the routines.
+    RoutineScheduler(std::uint32_t world, const SlotMap<Component, Component*>& owners)
+        : _owners(owners), _entries(world) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -59,6 +63,7 @@ private:
     void ResumeReady(bool fixedPhase);
     void Sweep();
 
+    const SlotMap<Component, Component*>& _owners;
     SlotMap<RoutineEntry> _entries;
     std::vector<RoutineEntry*> _order;  // start order
     int _iterating = 0;

@@ -39,6 +39,12 @@ public:
         return slot.generation == id.generation ? Pointer(slot.value) : nullptr;
     }
 
+    // Whether `id`, taken from this map, still names `value`: Find without the world check.
+    bool Holds(HandleId id, const T* value) const {
+        return id.index < _slots.size() && _slots[id.index].generation == id.generation &&
+               Pointer(_slots[id.index].value) == value;
+    }
+
     // Frees the slot of a live id and hands back what it held.
     Holder Release(HandleId id) {
         Slot& slot = _slots[id.index];
