@@ -47,8 +47,11 @@ void Session::Stop() {
     if (_stopped) return;
     _stopped = true;
     _engine->NotifyQuit();
+    // The engine goes before the store: what components save in OnDestroy is kept.
+    _engine.reset();
     engine::Prefs::Save();
     engine::Prefs::Use(nullptr);
+    _prefs.reset();
 }
 
 bool ReachedEnd(const engine::Engine& engine, const Options& options, long long frames) {

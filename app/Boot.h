@@ -16,7 +16,9 @@ public:
     ~Session();
     // False (with the reason logged) when the run cannot start.
     bool Start(const Options& options);
+    // Runs the quit callbacks, tears the engine down, then saves and closes the store. Once only.
     void Stop();
+    // Until Stop.
     engine::Engine& engine() { return *_engine; }
 
 private:

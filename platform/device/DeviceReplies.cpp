@@ -1,8 +1,6 @@
 #include "platform/device/DeviceReplies.h"
 
-#include <exception>
-
-#include "platform/engine/Log.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -16,13 +14,7 @@ void DeviceReplies::BeginFrame() {
     std::vector<Pending> due, later;
     for (Pending& p : _pending) (p.postedInFrame < frame ? due : later).push_back(std::move(p));
     _pending = std::move(later);
-    for (Pending& p : due) {
-        try {
-            p.reply();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a device reply: ") + e.what());
-        }
-    }
+    for (Pending& p : due) GuardedCall("a device reply", p.reply);
 }
 
 }  // namespace engine

@@ -63,7 +63,7 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     // True from the Destroy call on; the component is released at the end of the frame.
-    bool IsDestroying() const { return _destroyRequested || _stage >= Stage::Destroying; }
+    bool IsDestroying() const { return _destroying || _stage >= Stage::Destroying; }
     bool HasAwoken() const { return _stage != Stage::Created; }
     Stage stage() const { return _stage; }
 
@@ -72,7 +72,8 @@ public:
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    // Also safe from inside one of this component's own routines: that one ends at its next wait.
+    // Also safe from inside one of this component's own routines: that one ends at its next wait,
+    // or, called from a nested routine, as that returns, before the routines awaiting it go on.
     void StopAllRoutines();
 
     // Life-cycle hooks.
@@ -102,9 +103,9 @@ private:
     Stage _stage = Stage::Created;
     bool _enabled = true;  // the wish; OnEnable runs when its object is active too
     bool _started = false;
-    // Destroy was called; the stage moves at the end of the frame, and until then the
-    // component still ticks and may be disabled and enabled again.
-    bool _destroyRequested = false;
+    // On its way out: destroyed itself, or its object is. The stage moves at the end of the
+    // frame; until then the component still ticks, and a move out of a dying hierarchy clears it.
+    bool _destroying = false;
 };
 
 template <class T>

@@ -50,10 +50,14 @@ Engine::Engine() : _world(++g_lastWorld) {
 
 Engine::~Engine() {
     _routines.StopAll();
-    std::vector<HandleId> roots;
-    for (HandleId id : _allObjects)
-        if (GameObject* o = LookupObject(id); o && !o->transform().parent()) roots.push_back(id);
-    DestroyNow(roots);
+    // Objects that OnDestroy creates while the engine goes are destroyed in turn.
+    auto roots = [this] {
+        std::vector<HandleId> ids;
+        for (HandleId id : _allObjects)
+            if (GameObject* o = LookupObject(id); o && !o->transform().parent()) ids.push_back(id);
+        return ids;
+    };
+    for (std::vector<HandleId> ids = roots(); !ids.empty(); ids = roots()) DestroyNow(ids);
     _systems.clear();
     _systemsByType.clear();
     g_current = _previous;
@@ -90,6 +94,8 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
         parent->_children.push_back(&object._transform);
         object._persistent = parent->gameObject()._persistent;
         object._activeInHierarchy = parent->gameObject().activeInHierarchy();
+        object._destroying = parent->gameObject()._destroying;  // dies with a dying parent
+        _life.NoteParentSet();
     }
     return object;
 }
@@ -100,6 +106,7 @@ Component& Engine::AttachComponent(GameObject& object, std::unique_ptr<Component
     c._type = &type;
     c._id = _components.Insert(&c);
     c._sequence = _nextSequence++;
+    c._destroying = object._destroying;
     object._components.push_back(std::move(owned));
     _allComponents.push_back(c._id);
     _life.Attach(c);

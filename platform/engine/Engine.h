@@ -96,6 +96,9 @@ public:
     // Internal: used by GameObject, Component and the scene file.
     Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
     void OnActiveChanged(GameObject& object) { _life.OnActiveChanged(object); }
+    // After `object` changed parent: it and its subtree are on their way out exactly when they
+    // were destroyed themselves or now hang under an object that is.
+    void RefreshDestroying(GameObject& object) { _life.RefreshDestroying(object); }
     void OnComponentEnabledChanged(Component& component) { _life.OnEnabledChanged(component); }
     GameObject* LookupObject(HandleId id) const { return _objects.Find(id); }
     Component* LookupComponent(HandleId id) const { return _components.Find(id); }

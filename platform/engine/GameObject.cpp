@@ -22,6 +22,7 @@ void GameObject::OnParentChanged() {
     if (Transform* p = _transform.parent()) {
         if (p->gameObject()._persistent) _engine.DontDestroyOnLoad(*this);
     }
+    _engine.RefreshDestroying(*this);
     _engine.OnActiveChanged(*this);
 }
 

@@ -76,7 +76,9 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    bool _destroying = false;
+    bool _destroying = false;        // destroyed itself or under an object that is
+    bool _destroyRequested = false;  // Destroy was called on it
+    bool _destroyTold = false;       // its components have heard OnDestroy; it goes whatever follows
     bool _persistent = false;
     std::uint64_t _sequence = 0;
     Transform _transform{*this};

@@ -1,6 +1,7 @@
 #include "platform/engine/LifeCycle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -206,12 +207,27 @@ void LifeCycle::RunHook(HookList& list) {
 // ---------------------------------------------------------------- destruction
 
 void LifeCycle::Destroy(GameObject& object) {
-    if (object._destroying) return;
-    for (GameObject* o : HierarchyOf(object)) {
-        o->_destroying = true;
-        for (auto& c : o->_components) c->_destroyRequested = true;
-    }
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    MarkDestroying(object, true);
     _destroyObjects.push_back(object._id);
+}
+
+void LifeCycle::MarkDestroying(GameObject& object, bool underDying) {
+    object._destroying = underDying || object._destroyRequested || object._destroyTold;
+    for (auto& c : object._components)
+        c->_destroying = object._destroying || std::find(_destroyComponents.begin(), _destroyComponents.end(),
+                                                         c->_id) != _destroyComponents.end();
+    for (Transform* child : object._transform._children) MarkDestroying(child->gameObject(), object._destroying);
+}
+
+void LifeCycle::RefreshDestroying(GameObject& object) {
+    ++_hierarchyChanges;
+    Transform* p = object._transform._parent;
+    const bool underDying = p && p->gameObject()._destroying;
+    // The subtree below agrees with its top, so an unchanged top needs no walk.
+    if ((underDying || object._destroyRequested || object._destroyTold) != object._destroying)
+        MarkDestroying(object, underDying);
 }
 
 void LifeCycle::Destroy(GameObject& object, float delaySeconds) {
@@ -221,7 +237,7 @@ void LifeCycle::Destroy(GameObject& object, float delaySeconds) {
 
 void LifeCycle::Destroy(Component& component) {
     if (component.IsDestroying()) return;
-    component._destroyRequested = true;
+    component._destroying = true;
     _destroyComponents.push_back(component._id);
 }
 
@@ -232,30 +248,76 @@ void LifeCycle::Release(Component& c) {
     fixedUpdate.holes = update.holes = lateUpdate.holes = true;
 }
 
+// Hooks may still change the hierarchy: an object moved out before its own OnDestroy lives on,
+// and one added to the dying hierarchy dies with it. So the hierarchy is read again after hooks
+// that changed it, until everything in it has been told; nothing is freed while a live
+// transform still points at it.
 void LifeCycle::DestroyNow(GameObject& root) {
-    const std::vector<GameObject*> subtree = HierarchyOf(root);
-    std::vector<HandleId> objectIds;
-    for (GameObject* o : subtree) {
-        o->_destroying = true;
-        objectIds.push_back(o->_id);
+    root._destroyRequested = true;
+    MarkDestroying(root, true);
+    std::vector<GameObject*> dying = HierarchyOf(root);
+    std::vector<GameObject*> told;
+    for (;;) {
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : dying)
+            if (!o->_destroyTold) fresh.push_back(o);
+        if (fresh.empty()) break;
+        const std::uint64_t changesBefore = _hierarchyChanges;
+        TellDestroyed(fresh);
+        told.insert(told.end(), fresh.begin(), fresh.end());
+        if (_hierarchyChanges == changesBefore) break;
+        dying = CollectDying(root, told);
     }
-    for (GameObject* o : subtree) _engine.ForEachSystem([o](EngineSystem& s) { s.OnObjectDestroying(*o); });
-    for (GameObject* o : subtree)
-        for (size_t i = 0; i < o->_components.size(); ++i) Disable(*o->_components[i]);
-    for (GameObject* o : subtree)
+
+    for (GameObject* o : dying)
+        for (auto& c : o->_components) Release(*c);
+    std::vector<std::unique_ptr<GameObject>> freed;
+    for (GameObject* o : dying) {
+        if (Transform* p = o->_transform._parent; p && !p->gameObject()._destroyTold)
+            std::erase(p->_children, &o->_transform);
+        o->_transform._parent = nullptr;
+        o->_transform._children.clear();
+        freed.push_back(_engine._objects.Release(o->_id));
+    }
+    // `freed` goes here; no link between the objects is left to point at a freed one.
+}
+
+// OnDisable, then OnDestroy, for the components of the objects still on their way out when
+// their turn comes. Those moved out before it live on and are enabled again.
+void LifeCycle::TellDestroyed(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) _engine.ForEachSystem([o](EngineSystem& s) { s.OnObjectDestroying(*o); });
+    for (GameObject* o : objects)
+        if (o->_destroying)
+            for (size_t i = 0; i < o->_components.size(); ++i) Disable(*o->_components[i]);
+    for (GameObject* o : objects) {
+        if (!o->_destroying) continue;
+        o->_destroyTold = true;
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            c._destroyRequested = true;
+            c._destroying = true;
             MoveTo(c, Stage::Destroying);
         }
-    for (GameObject* o : subtree)
-        for (auto& c : o->_components) Release(*c);
+    }
+    for (GameObject* o : objects) {
+        if (o->_destroying) continue;
+        for (size_t i = 0; i < o->_components.size(); ++i)
+            if (Component& c = *o->_components[i]; c.HasAwoken() && !c._destroying) WakeAndEnable(c);
+    }
+}
 
-    if (Transform* p = root._transform._parent) std::erase(p->_children, &root._transform);
-    std::vector<std::unique_ptr<GameObject>> freed;
-    for (HandleId id : objectIds) freed.push_back(_engine._objects.Release(id));
-    // Free children before parents so no transform points at a freed parent.
-    for (auto it = freed.rbegin(); it != freed.rend(); ++it) it->reset();
+// What hangs under `root` now, and under the objects told of their end that a hook moved away.
+std::vector<GameObject*> LifeCycle::CollectDying(GameObject& root, const std::vector<GameObject*>& told) {
+    std::vector<GameObject*> out;
+    std::unordered_set<const GameObject*> seen;
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        if (!seen.insert(&o).second) return;
+        out.push_back(&o);
+        for (Transform* child : o._transform._children) self(self, child->gameObject());
+    };
+    collect(collect, root);
+    for (GameObject* o : told)
+        if (o->_destroyTold) collect(collect, *o);
+    return out;
 }
 
 void LifeCycle::DestroyDueObjects() {

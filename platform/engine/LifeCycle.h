@@ -56,6 +56,10 @@ public:
     void Destroy(GameObject& object);
     void Destroy(GameObject& object, float delaySeconds);
     void Destroy(Component& component);
+    // After `object` changed parent; see Engine::RefreshDestroying.
+    void RefreshDestroying(GameObject& object);
+    // A parent was set: destruction reads the hierarchy again after hooks that did this.
+    void NoteParentSet() { ++_hierarchyChanges; }
     // At the end of the frame: what is due, and what that destruction destroys in turn.
     void ProcessDestroyed();
     // At once, with its children: OnDisable of all, then OnDestroy of all, then release.
@@ -75,10 +79,14 @@ private:
     void Disable(Component& component);
     void Prepare(HookList& list);
     void Release(Component& component);
+    void MarkDestroying(GameObject& object, bool underDying);
+    void TellDestroyed(const std::vector<GameObject*>& objects);
+    std::vector<GameObject*> CollectDying(GameObject& root, const std::vector<GameObject*>& told);
     void DestroyDueObjects();
 
     Engine& _engine;
     int _deferAwake = 0;
+    std::uint64_t _hierarchyChanges = 0;  // parents set, to tell whether hooks moved anything
     std::vector<HandleId> _pendingStart;
     std::vector<HandleId> _destroyObjects;
     std::vector<HandleId> _destroyComponents;

@@ -11,7 +11,9 @@ namespace engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
-    if (p.continuation) return p.continuation;
+    // A routine stopped from inside this child goes no further: the awaiting routines are not resumed.
+    const bool stopped = p.entry && p.entry->Over();
+    if (p.continuation && !stopped) return p.continuation;
     if (p.entry) p.entry->state = RoutineState::Ending;
     return std::noop_coroutine();
 }
@@ -32,8 +34,10 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    RoutineEntry* entry = parent.promise().entry;
+    if (entry && entry->Over()) return std::noop_coroutine();  // stopped: no child starts
     auto& p = child.handle().promise();
-    p.entry = parent.promise().entry;
+    p.entry = entry;
     p.continuation = parent;
     return child.handle();
 }
@@ -121,6 +125,14 @@ std::size_t RoutineScheduler::Count() const {
         std::count_if(_order.begin(), _order.end(), [](const RoutineEntry* e) { return !e->Over(); }));
 }
 
+namespace {
+// The clocks and the end of a timed wait compare as `Time` reads them, in single precision, so a
+// wait ends on the frame a script comparing `Time::time()` with the same end would see.
+bool ReadsAsReached(double clock, double end) {
+    return static_cast<float>(clock) >= static_cast<float>(end);
+}
+}  // namespace
+
 bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     const TimeState& clock = detail::Clock();
     if (fixedPhase) return e.wait.kind == WaitKind::Fixed && clock.fixedStepCount > e.suspendFixedStep;
@@ -128,8 +140,10 @@ bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     switch (e.wait.kind) {
         case WaitKind::None:
         case WaitKind::Frame: return true;
-        case WaitKind::Scaled: return clock.time >= e.wait.until;
-        case WaitKind::Unscaled: return clock.unscaledTime >= e.wait.until;
+        case WaitKind::Scaled:
+            return ReadsAsReached(clock.time, e.wait.until);
+        case WaitKind::Unscaled:
+            return ReadsAsReached(clock.unscaledTime, e.wait.until);
         case WaitKind::Until: return e.wait.condition();
         case WaitKind::While: return !e.wait.condition();
         case WaitKind::Fixed: return false;

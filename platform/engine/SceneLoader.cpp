@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneFile.h"
 
@@ -52,7 +53,7 @@ void SceneLoader::LoadPending(Engine& engine) {
     }
     engine.ForEachSystem([](EngineSystem& s) { s.OnSceneLoaded(); });
     auto listeners = _loaded;
-    for (auto& l : listeners) l(name);
+    for (auto& l : listeners) GuardedCall("a scene-loaded listener of '" + name + "'", [&] { l(name); });
 }
 
 }  // namespace engine

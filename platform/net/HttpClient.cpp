@@ -1,6 +1,9 @@
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/engine/GuardedCall.h"
 
 namespace engine {
 namespace {
@@ -76,6 +79,11 @@ void HttpClient::Cancel(HttpRequestId id) {
     std::erase_if(_finished, [id](const Finished& finished) { return finished.id == id; });
 }
 
+bool HttpClient::Awaited(HttpRequestId id) const {
+    return _inFlight.contains(id) ||
+           std::any_of(_finished.begin(), _finished.end(), [id](const Finished& f) { return f.id == id; });
+}
+
 void HttpClient::CancelAll() {
     for (auto& [id, pending] : _inFlight) Detach(*pending.transfer);
     _inFlight.clear();
@@ -118,7 +126,8 @@ void HttpClient::DeliverFinished() {
     while (!_finished.empty() && _finished.front().id <= newestBeforeDelivery) {
         Finished next = std::move(_finished.front());
         _finished.pop_front();
-        if (next.callback) next.callback(std::move(next.response));
+        if (next.callback)
+            GuardedCall("an HTTP answer callback", [&] { next.callback(std::move(next.response)); });
     }
 }
 

@@ -1,7 +1,8 @@
 // HTTP on libcurl's multi interface, driven by the frame loop: requests are
 // started at once and advanced by Poll(), which never waits on the network.
 // Main thread only. Answers are handed to their callbacks inside Poll(), never
-// inside the call that started the request.
+// inside the call that started the request; what a callback throws is logged
+// and the others still run.
 #pragma once
 
 #include <deque>
@@ -48,6 +49,8 @@ public:
     void Poll();
 
     std::size_t InFlight() const { return _inFlight.size(); }
+    // Whether the request's callback is still to come.
+    bool Awaited(HttpRequestId id) const;
 
 private:
     struct Pending {

@@ -7,12 +7,13 @@
 
 namespace engine {
 
-// Objects on their way out or inactive hear no contacts. Trigger hooks reach disabled
-// components too, so a component can switch itself on in response. Components added by a
-// callback hear from the next contact on; none leaves the list before the end of the frame.
+// Objects on their way out hear no contacts, and inactive ones only the exits their
+// deactivation ended, so that a listener's enters and exits always pair up. Trigger hooks reach
+// disabled components too, so a component can switch itself on in response. Components added
+// by a callback hear from the next contact on; none leaves the list before the end of the frame.
 void ContactTracker::Notify(Collider& self, Collider& other, Phase phase) {
     GameObject& object = self.gameObject();
-    if (object.IsDestroying() || !object.activeInHierarchy()) return;
+    if (object.IsDestroying() || (phase != Phase::Exit && !object.activeInHierarchy())) return;
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i) {
         Component& c = *object.components()[i];

@@ -1,7 +1,8 @@
-#include "platform/animation/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "platform/animation/ParticleSystem.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 
 namespace engine {
@@ -90,22 +91,55 @@ TEST_F(ParticleSystemTest, PlayRestartsAStoppedSystemButNotOneThatEmits) {
     EXPECT_EQ(smoke.time(), 0.0f);
 }
 
-TEST_F(ParticleSystemTest, ADetachedSystemKeepsItsPlaceAndOutlivesItsOldParent) {
+// Detaches the sparkles as the key goes, as a picked-up key does.
+class DetachOnDestroy : public Component {
+public:
+    void OnDestroy() override { system->Detach(); }
+    ParticleSystem* system = nullptr;
+};
+
+enum class DetachWhen { BeforeDestroy, AfterDestroy, InOnDestroy };
+
+struct DetachCase {
+    const char* name;
+    DetachWhen when;
+};
+
+void PrintTo(const DetachCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DetachedSystem : public ParticleSystemTest, public ::testing::WithParamInterface<DetachCase> {};
+
+TEST_P(DetachedSystem, KeepsItsPlaceAndOutlivesItsOldParent) {
     GameObject& key = engine.CreateObject("Key");
     key.transform().SetPosition({2, 0, 3});
     GameObject& sparkles = engine.CreateObject("Sparkles", &key.transform());
     sparkles.transform().SetLocalPosition({0, 1, 0});
     auto& system = sparkles.AddComponent<ParticleSystem>();
 
-    system.Detach();
+    const DetachWhen when = GetParam().when;
+    if (when == DetachWhen::BeforeDestroy) system.Detach();
+    if (when == DetachWhen::InOnDestroy) key.AddComponent<DetachOnDestroy>().system = &system;
     engine.Destroy(key);
+    if (when == DetachWhen::AfterDestroy) system.Detach();
     engine.Step(kFrame);
     ASSERT_EQ(engine.FindObject("Key"), nullptr);
     ASSERT_EQ(engine.FindObject("Sparkles"), &sparkles);
     EXPECT_EQ(sparkles.transform().parent(), nullptr);
     EXPECT_EQ(sparkles.transform().position(), (Vec3{2, 1, 3}));
+    EXPECT_FALSE(sparkles.IsDestroying());
     EXPECT_TRUE(system.isPlaying());
+    engine.Step(kFrame);
+    EXPECT_GT(system.time(), 0.0f) << "it goes on playing";
 }
+
+INSTANTIATE_TEST_SUITE_P(ParticleSystemTest, DetachedSystem,
+                         ::testing::Values(DetachCase{"BeforeItsParentIsDestroyed",
+                                                      DetachWhen::BeforeDestroy},
+                                           DetachCase{"AfterItsParentIsDestroyed", DetachWhen::AfterDestroy},
+                                           DetachCase{"InItsParentsOnDestroy", DetachWhen::InOnDestroy}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -440,6 +442,160 @@ INSTANTIATE_TEST_SUITE_P(LifeCycleTest, ThrowingHook,
                          ::testing::Values("Awake", "OnEnable", "Start", "FixedUpdate", "LateUpdate",
                                            "OnDisable", "OnDestroy"),
                          [](const auto& info) { return std::string(info.param); });
+
+// ------------------------------------------------------------------ changing the hierarchy while destroying
+
+class RunsOnDestroy : public Component {
+public:
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+    std::function<void()> onDestroy;
+};
+
+enum class When { AfterDestroy, InOnDestroy };
+
+// "dying" (with a child "child") is destroyed while a root "shelter" lives on; the change is
+// made right after the Destroy call or inside the dying object's OnDestroy.
+class DestroyingHierarchy : public LifeCycleTest {
+protected:
+    void Change(When when, std::function<void()> change) {
+        engine.Step(0.02f);
+        calls.clear();
+        if (when == When::InOnDestroy) {
+            dying.AddComponent<RunsOnDestroy>().onDestroy = std::move(change);
+            engine.Destroy(dying);
+        } else {
+            engine.Destroy(dying);
+            change();
+        }
+        engine.Step(0.02f);
+    }
+    bool Heard(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    GameObject& shelter = engine.CreateObject("shelter");
+    GameObject& dying = engine.CreateObject("dying");
+    GameObject& child = engine.CreateObject("child", &dying.transform());
+    Ordered<0>& childComponent = child.AddComponent<Ordered<0>>();
+    Handle<GameObject> dyingHandle{dying};
+};
+
+struct MoveOutCase {
+    const char* name;
+    When when;
+    bool toShelter;  // else detached to the top of the scene
+};
+
+void PrintTo(const MoveOutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ChildMovedOut : public DestroyingHierarchy, public ::testing::WithParamInterface<MoveOutCase> {};
+
+TEST_P(ChildMovedOut, SurvivesWithItsNewParentAndNoDestroyingMark) {
+    const MoveOutCase& c = GetParam();
+    Handle<GameObject> childHandle(child);
+    Transform* newParent = c.toShelter ? &shelter.transform() : nullptr;
+    Change(c.when, [&] { child.transform().SetParent(newParent); });
+
+    EXPECT_FALSE(dyingHandle);
+    ASSERT_EQ(childHandle.Get(), &child);
+    EXPECT_EQ(child.transform().parent(), newParent);
+    EXPECT_EQ(shelter.transform().childCount(), c.toShelter ? 1 : 0);
+    EXPECT_FALSE(child.IsDestroying());
+    EXPECT_FALSE(childComponent.IsDestroying());
+    EXPECT_FALSE(Heard("child.OnDestroy"));
+    EXPECT_EQ(engine.ObjectCount(), 2u);
+
+    calls.clear();
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"child.Update"})) << "it goes on as before";
+    engine.Destroy(child);
+    engine.Step(0.02f);
+    EXPECT_FALSE(childHandle) << "and can still be destroyed";
+    EXPECT_EQ(shelter.transform().childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifeCycleTest, ChildMovedOut,
+                         ::testing::Values(MoveOutCase{"ToALiveParentAfterDestroy", When::AfterDestroy, true},
+                                           MoveOutCase{"ToALiveParentInOnDestroy", When::InOnDestroy, true},
+                                           MoveOutCase{"DetachedAfterDestroy", When::AfterDestroy, false},
+                                           MoveOutCase{"DetachedInOnDestroy", When::InOnDestroy, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AddInCase {
+    const char* name;
+    When when;
+    bool created;  // else moved in from the shelter
+};
+
+void PrintTo(const AddInCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ChildAddedToADyingObject : public DestroyingHierarchy,
+                                 public ::testing::WithParamInterface<AddInCase> {};
+
+TEST_P(ChildAddedToADyingObject, DiesWithItAndNothingPointsAtWhatIsFreed) {
+    const AddInCase& c = GetParam();
+    GameObject& resident = engine.CreateObject("resident", &shelter.transform());
+    resident.AddComponent<Ordered<0>>();
+    Handle<GameObject> added;
+    bool markedAtOnce = false;
+    Change(c.when, [&] {
+        GameObject& late = c.created ? engine.CreateObject("late", &child.transform()) : resident;
+        if (c.created) late.AddComponent<Ordered<0>>();
+        if (!c.created) late.transform().SetParent(&child.transform());
+        added = late;
+        markedAtOnce = late.IsDestroying();
+    });
+
+    EXPECT_TRUE(markedAtOnce);
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(dyingHandle);
+    EXPECT_TRUE(Heard(std::string(c.created ? "late" : "resident") + ".OnDestroy"));
+    EXPECT_EQ(shelter.transform().childCount(), c.created ? 1 : 0) << "the resident stays unless it moved";
+    EXPECT_EQ(engine.ObjectCount(), c.created ? 2u : 1u);
+    engine.Step(0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifeCycleTest, ChildAddedToADyingObject,
+                         ::testing::Values(AddInCase{"CreatedAfterDestroy", When::AfterDestroy, true},
+                                           AddInCase{"CreatedInOnDestroy", When::InOnDestroy, true},
+                                           AddInCase{"MovedInAfterDestroy", When::AfterDestroy, false},
+                                           AddInCase{"MovedInInOnDestroy", When::InOnDestroy, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DestroyingHierarchy, AChildDestroyedInItsOwnRightStillDiesWhenMovedOut) {
+    Handle<GameObject> childHandle(child);
+    Change(When::AfterDestroy, [&] {
+        engine.Destroy(child);
+        child.transform().SetParent(&shelter.transform());
+    });
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(Heard("child.OnDestroy"));
+    EXPECT_EQ(shelter.transform().childCount(), 0);
+}
+
+TEST(EngineTeardown, ObjectsMadeInOnDestroyWhileTheEngineGoesAreDestroyedToo) {
+    std::vector<std::string> calls;
+    g_calls = &calls;
+    {
+        Engine engine;
+        GameObject& dying = engine.CreateObject("dying");
+        Engine* running = &engine;
+        dying.AddComponent<RunsOnDestroy>().onDestroy = [running, &dying] {
+            running->CreateObject("late", &dying.transform()).AddComponent<Ordered<0>>();
+            running->CreateObject("lateRoot").AddComponent<Ordered<0>>();
+        };
+        engine.Step(0.02f);
+    }
+    g_calls = nullptr;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "lateRoot.OnDestroy"), 1);
+}
 
 }  // namespace
 }  // namespace engine

@@ -166,6 +166,54 @@ INSTANTIATE_TEST_SUITE_P(RoutineTest, FloatPolls,
                                            PollCase{5.0f, 1.0f / 60.0f, 26},
                                            PollCase{10.0f, 1.0f / 60.0f, 51}));
 
+// Timed waits against the clock as `Time::time()` reads it: in single precision, so half a second
+// at 50 frames a second ends on frame 25, as a script comparing `Time::time()` would see it.
+struct TimedCase {
+    const char* name;
+    float dt;
+    float timeScale;
+    bool unscaled;
+    int framesBefore;  // frames stepped before the wait starts
+    float seconds;
+    long long resumeFrame;
+};
+
+void PrintTo(const TimedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TimedWaits : public RoutineTest, public ::testing::WithParamInterface<TimedCase> {};
+
+TEST_P(TimedWaits, ResumeOnTheFrameTheSinglePrecisionClockReachesTheirEnd) {
+    const TimedCase& c = GetParam();
+    Time::SetTimeScale(c.timeScale);
+    Frames(c.framesBefore, c.dt);
+    long long frame = -1;
+    bool inFixedStep = false;
+    host.StartRoutine(RecordResume(c.unscaled ? WaitUnscaledSeconds(c.seconds) : WaitSeconds(c.seconds),
+                                   &frame, &inFixedStep));
+    for (int i = 0; i < 1000 && frame < 0; ++i) engine.Step(c.dt);
+    EXPECT_EQ(frame, c.resumeFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoutineTest, TimedWaits,
+    ::testing::Values(TimedCase{"HalfASecondAtFiftyHertz", 0.02f, 1.0f, false, 0, 0.5f, 25},
+                      TimedCase{"OneSecondAtFiftyHertz", 0.02f, 1.0f, false, 0, 1.0f, 50},
+                      TimedCase{"FiveSecondsAtFiftyHertz", 0.02f, 1.0f, false, 0, 5.0f, 250},
+                      TimedCase{"AFifthOfASecondFromTheStart", 0.02f, 1.0f, false, 0, 0.2f, 11},
+                      TimedCase{"AFifthOfASecondAfterOneFrame", 0.02f, 1.0f, false, 1, 0.2f, 11},
+                      TimedCase{"OneAndAHalfSecondsAfterAHundredFrames", 0.02f, 1.0f, false, 100, 1.5f, 175},
+                      TimedCase{"ThreeTenthsAtTenHertz", 0.1f, 1.0f, false, 0, 0.3f, 3},
+                      TimedCase{"ThreeTenthsAtTenHertzAfterSevenFrames", 0.1f, 1.0f, false, 7, 0.3f, 10},
+                      TimedCase{"OneSecondAtHalfScale", 0.04f, 0.5f, false, 0, 1.0f, 50},
+                      TimedCase{"UnscaledOneSecondAtScaleZero", 0.02f, 0.0f, true, 0, 1.0f, 50},
+                      TimedCase{"UnscaledHalfASecondAtSixtyHertz", 1.0f / 60.0f, 1.0f, true, 3, 0.5f, 33},
+                      TimedCase{"OneSecondAtSixtyHertz", 1.0f / 60.0f, 1.0f, false, 0, 1.0f, 60},
+                      TimedCase{"HalfASecondAtThirtyHertz", 1.0f / 30.0f, 1.0f, false, 0, 0.5f, 15},
+                      TimedCase{"TwoSecondsInEighths", 0.125f, 1.0f, false, 0, 2.0f, 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------------ running
 
 Routine TwoSteps(Trace* trace) {
@@ -406,6 +454,46 @@ TEST_F(RoutineTest, AChildsExceptionReachesItsParent) {
     EXPECT_FALSE(reached);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Host on 'host' failed: child boom"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "only the uncaught one is reported";
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+Routine StopsAllAndEnds(Component* owner) {
+    co_await NextFrame();
+    owner->StopAllRoutines();
+}
+
+Routine TracesItsStart(Trace* trace) {
+    trace->push_back("child started");
+    co_await NextFrame();
+}
+
+Routine StopsAllThenAwaitsAChild(Component* owner, Trace* trace) {
+    co_await NextFrame();
+    owner->StopAllRoutines();
+    co_await TracesItsStart(trace);
+    trace->push_back("code after the child");
+}
+
+Routine AwaitsTheStopper(Component* owner, int* alive, Trace* trace) {
+    AliveProbe probe(alive);
+    co_await StopsAllAndEnds(owner);
+    trace->push_back("parent goes on after the stop");
+    co_await NextFrame();
+    trace->push_back("parent resumed after the stop");
+}
+
+TEST_F(RoutineTest, StopAllRoutinesFromInsideANestedOneEndsTheRoutinesAwaitingItBeforeTheyGoOn) {
+    Trace trace;
+    RoutineHandle parent = host.StartRoutine(AwaitsTheStopper(&host, &alive, &trace));
+    Frames(3, 0.02f);
+    EXPECT_EQ(trace, Trace{});
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(engine.Routines().IsRunning(parent));
+
+    RoutineHandle stopper = host.StartRoutine(StopsAllThenAwaitsAChild(&host, &trace));
+    Frames(3, 0.02f);
+    EXPECT_EQ(trace, Trace{}) << "a stopped routine starts no child";
+    EXPECT_FALSE(engine.Routines().IsRunning(stopper));
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 

@@ -213,6 +213,28 @@ TEST_F(SceneFileTest, ASecondLoadInTheSameFrameReplacesTheFirstWithAWarningNamin
     EXPECT_EQ(loaded, (std::vector<std::string>{"Empty", "Hall"}));
 }
 
+class FrameCounter : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(SceneFileTest, AThrowingSceneLoadedListenerIsLoggedAndTheOtherListenersAndTheFrameGoOn) {
+    engine.OnSceneLoaded([](const std::string&) { throw std::runtime_error("listener boom"); });
+    std::vector<std::string> heardAfter;
+    engine.OnSceneLoaded([&heardAfter](const std::string& name) { heardAfter.push_back(name); });
+    GameObject& keeper = engine.CreateObject("keeper");
+    auto& counter = keeper.AddComponent<FrameCounter>();
+    engine.DontDestroyOnLoad(keeper);
+
+    engine.LoadScene("Hall");
+    EXPECT_NO_THROW(engine.Step(0.02f));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene-loaded listener of 'Hall': listener boom"));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Hall"}));
+    EXPECT_EQ(heardAfter, (std::vector<std::string>{"Hall"}));
+    EXPECT_EQ(counter.updates, 1) << "the frame went on past the load";
+}
+
 // ------------------------------------------------------------------ errors
 
 struct BadScene {

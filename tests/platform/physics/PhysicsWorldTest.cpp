@@ -160,8 +160,10 @@ const EndCase kEndCases[] = {
      {"a Exit b", "b Exit a"}},
     {"TriggerObjectDeactivated",
      [](Engine&, GameObject& a, GameObject&) { a.SetActive(false); },
-     {"b Exit a"}},
-    {"BodyObjectDeactivated", [](Engine&, GameObject&, GameObject& b) { b.SetActive(false); }, {"a Exit b"}},
+     {"a Exit b", "b Exit a"}},
+    {"BodyObjectDeactivated",
+     [](Engine&, GameObject&, GameObject& b) { b.SetActive(false); },
+     {"a Exit b", "b Exit a"}},
     {"TriggerDestroyed",
      [](Engine& e, GameObject& a, GameObject&) { e.Destroy(a); },
      {"b Stay a", "b Exit a"}},
@@ -206,6 +208,39 @@ TEST_F(Contacts, ReenablingAnOverlappingTriggerReportsTheEnterAgain) {
     a.GetComponent<Collider>()->SetEnabled(true);
     Steps(1);
     EXPECT_EQ(Take(), (Events{"a Exit b", "b Exit a", "a Enter b", "b Enter a"}));
+}
+
+// A listener that counts what is inside it: one exit for each enter, whatever switches it off.
+class Occupancy final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++inside; }
+    void OnTriggerExit(Collider&) override { --inside; }
+    int inside = 0;
+};
+
+TEST_F(Contacts, DeactivatingAListenersObjectEndsItsContactsAndReactivatingStartsThemAgain) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    auto& occupancy = a.AddComponent<Occupancy>();
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(1);
+    ASSERT_EQ(occupancy.inside, 1);
+    Take();
+
+    a.SetActive(false);
+    Steps(2);
+    EXPECT_EQ(Take(), (Events{"a Exit b", "b Exit a"}));
+    EXPECT_EQ(occupancy.inside, 0);
+
+    a.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+    EXPECT_EQ(occupancy.inside, 1);
+
+    a.SetActive(false);
+    a.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Exit b", "b Exit a", "a Enter b", "b Enter a"}));
+    EXPECT_EQ(occupancy.inside, 1);
 }
 
 TEST_F(Contacts, ATriggerMovedByItsTransformIsSeenAtTheNextStep) {
