@@ -160,11 +160,8 @@ void LifeCycle::RunStarts() {
         for (HandleId id : batch)
             if (Component* c = _engine.LookupComponent(id); c && !c->_started && c->isActiveAndEnabled())
                 ready.push_back(c);
-        std::stable_sort(ready.begin(), ready.end(), ExecutionBefore);
-        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
-        std::vector<HandleId> ids;
-        for (Component* c : ready) ids.push_back(c->_id);
-        for (HandleId id : ids) {
+        // A component enabled twice before its Start is listed twice; the flag lets it start once.
+        for (HandleId id : IdsInExecutionOrder(std::move(ready))) {
             Component* c = _engine.LookupComponent(id);
             if (!c || c->_started || !c->isActiveAndEnabled()) continue;
             c->_started = true;
