@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/GuardedCall.h"
+
 namespace engine {
 
 namespace {
@@ -21,7 +23,7 @@ void MainThread::Drain() {
         std::lock_guard lock(queueMutex);
         work.swap(queue);
     }
-    for (auto& w : work) w();
+    for (auto& w : work) GuardedCall("work posted to the main thread", w);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class MainThread {
 public:
     // Any thread: queue `work` for the next frame.
     static void Post(std::function<void()> work);
-    // Main thread: run everything queued so far.
+    // Main thread: run everything queued so far; what a piece of work throws is logged and the rest runs.
     static void Drain();
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "TestSupport.h"
@@ -20,6 +21,17 @@ TEST(MainThreadTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFram
     EXPECT_EQ(ranOn[0], std::this_thread::get_id());
     engine.Step(0.02f);
     EXPECT_EQ(ranOn.size(), 1u);
+}
+
+TEST(MainThreadTest, ThrowingWorkIsLoggedAndTheRestAndTheFrameGoOn) {
+    testing::LogCatcher log;
+    Engine engine;
+    bool ranAfter = false;
+    MainThread::Post([] { throw std::runtime_error("posted boom"); });
+    MainThread::Post([&ranAfter] { ranAfter = true; });
+    EXPECT_NO_THROW(engine.Step(0.02f));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "work posted to the main thread: posted boom"));
+    EXPECT_TRUE(ranAfter);
 }
 
 }  // namespace
