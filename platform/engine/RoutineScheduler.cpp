@@ -157,6 +157,9 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *_order[i];
         if (e.state != RoutineState::Waiting) continue;
+        // A fixed step passes over the many routines that wait for frames; an owner's release
+        // ends its routines anyway, so the check of the owner below is only a guard.
+        if (fixedPhase && e.wait.kind != WaitKind::Fixed) continue;
         if (!e.owner.IsNull() && !_owners.Find(e.owner)) {
             End(e);
             continue;
