@@ -17,7 +17,7 @@ void SectorFindEnemyTrigger::DeclareFields(engine::Fields<SectorFindEnemyTrigger
 void SectorFindEnemyTrigger::Update() {
     if (!_activated) return;
     if (!_target) {
-        if (auto* character = engine::Engine::Current().FindObjectOfType<Character>())
+        if (auto* character = engine().FindObjectOfType<Character>())
             _target = &character->gameObject();
     }
     SeeControl();

@@ -57,7 +57,7 @@ void ResetTransformation(Transform& t) {
 void DestroyChildren(Transform& t) {
     auto children = t.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        engine::Engine::Current().Destroy((*it)->gameObject());
+        (*it)->gameObject().engine().Destroy((*it)->gameObject());
 }
 
 std::vector<Transform*> GetTopLevelChildren(const Transform& parent) { return parent.children(); }

@@ -57,7 +57,7 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
 void Game::Awake() { Init(); }
 
 void Game::Init() {
-    const std::string& scene = Engine::Current().ActiveSceneName();
+    const std::string& scene = engine().ActiveSceneName();
     _isLobby = scene == SCENE_LOBBY;
     _levelNumber = ParseNamberLevel(scene);
     ResumeScene::RememberWhenLoaded(scene);
@@ -86,48 +86,48 @@ void Game::InitLobby() {
 
 bool Game::CheckDataInitialized() {
     if (_debug || GameData::Instance()) return true;
-    const std::string& scene = Engine::Current().ActiveSceneName();
+    const std::string& scene = engine().ActiveSceneName();
     // Init has already asked for this scene to be saved as the one to resume.
     Log::Info("No saved progress loaded: going to the boot scene, which brings '" + scene + "' back");
-    Engine::Current().LoadScene(SCENE_BOOT);
+    engine().LoadScene(SCENE_BOOT);
     return false;
 }
 
 void Game::SubscribeButtons() {
     if (auto* button = _nextLevelButton.Get()) button->onClick.Subscribe(this, &Game::GoToLobbi);
-    auto* marker = Engine::Current().FindObjectOfType<Reload>(true);
+    auto* marker = engine().FindObjectOfType<Reload>(true);
     if (auto* button = marker ? marker->GetComponent<engine::Button>() : nullptr) {
         button->onClick.Subscribe(this, &Game::ReloadLevel);
     } else {
-        Log::Error("Level '" + Engine::Current().ActiveSceneName() + "' has no reload button");
+        Log::Error("Level '" + engine().ActiveSceneName() + "' has no reload button");
     }
 }
 
 void Game::InitComponents() {
-    Engine& engine = Engine::Current();
+    Engine& world = engine();
     if (GameData* data = GameData::Instance(); !_debug && data && data->Cheats()) em::Activate(_cheats);
 
-    _curtain = engine.FindObjectOfType<Curtain>(true);
-    _gameUI = engine.FindObjectOfType<GameUI>(true);
-    auto* start = engine.FindObjectOfType<StartLevel>();
-    _loseUI = engine.FindObjectOfType<LoseUI>(true);
-    _joystick = engine.FindObjectOfType<engine::FloatingJoystick>(true);
-    engine::Handle<MessageUI> messageUI(engine.FindObjectOfType<MessageUI>(true));
-    engine::Handle<AnimatedUI> cutsceneUI(engine.FindObjectOfType<AnimatedUI>(true));
+    _curtain = world.FindObjectOfType<Curtain>(true);
+    _gameUI = world.FindObjectOfType<GameUI>(true);
+    auto* start = world.FindObjectOfType<StartLevel>();
+    _loseUI = world.FindObjectOfType<LoseUI>(true);
+    _joystick = world.FindObjectOfType<engine::FloatingJoystick>(true);
+    engine::Handle<MessageUI> messageUI(world.FindObjectOfType<MessageUI>(true));
+    engine::Handle<AnimatedUI> cutsceneUI(world.FindObjectOfType<AnimatedUI>(true));
 
     if (auto* overlay = cutsceneUI.Get()) overlay->Init();
-    engine::Handle<KeyUI> keyUI(engine.FindObjectOfType<KeyUI>(true));
-    if (auto* notePopup = engine.FindObjectOfType<NoteUI>(true)) notePopup->Init();
-    for (Key* key : engine.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
-    for (Note* note : engine.FindObjectsOfType<Note>(true)) note->Init();
+    engine::Handle<KeyUI> keyUI(world.FindObjectOfType<KeyUI>(true));
+    if (auto* notePopup = world.FindObjectOfType<NoteUI>(true)) notePopup->Init();
+    for (Key* key : world.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
+    for (Note* note : world.FindObjectsOfType<Note>(true)) note->Init();
 
-    if (auto* character = engine.FindObjectOfType<Character>(true)) {
+    if (auto* character = world.FindObjectOfType<Character>(true)) {
         character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
     }
 
     // Active notes are interactables too, so they are initialised a second time here.
-    for (InteractItemBase* item : engine.FindObjectsOfType<InteractItemBase>(true)) {
+    for (InteractItemBase* item : world.FindObjectsOfType<InteractItemBase>(true)) {
         if (item->gameObject().activeInHierarchy()) {
             item->Init();
         } else {
@@ -136,9 +136,9 @@ void Game::InitComponents() {
     }
 
     // An enemy whose content is bad logs it and stays out; the level goes on.
-    for (AI::Enemy* enemy : engine.FindObjectsOfType<AI::Enemy>()) enemy->Init();
+    for (AI::Enemy* enemy : world.FindObjectsOfType<AI::Enemy>()) enemy->Init();
 
-    for (FinishLevel* exit : engine.FindObjectsOfType<FinishLevel>()) {
+    for (FinishLevel* exit : world.FindObjectsOfType<FinishLevel>()) {
         exit->Init(_curtain);
         exit->onFinish.Subscribe(this, &Game::FinishGood);
     }
@@ -206,26 +206,26 @@ void Game::LoadLevel() {
         return;
     }
     ResumeScene::RememberWhenLoaded(_nextLevel);
-    Engine::Current().LoadScene(_nextLevel);
+    engine().LoadScene(_nextLevel);
 }
 
 void Game::LoadRandomLevel() {
     _nextLevel = LevelSceneName(engine::Random::Range(kFirstRandomLevel, kLastRandomLevel + 1));
     ResumeScene::RememberWhenLoaded(_nextLevel);
-    Engine::Current().LoadScene(_nextLevel);
+    engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { Engine::Current().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
     Prefs::SetInt(PREFS_LEVEL_INDEX, index);
-    Engine::Current().LoadScene(SCENE_LOBBY);
+    engine().LoadScene(SCENE_LOBBY);
 }
 
 void Game::ReloadLevel() { ReloadScene(); }
 
-void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
+void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
 
 int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
 

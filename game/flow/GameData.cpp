@@ -22,18 +22,18 @@ void GameData::DeclareFields(engine::Fields<GameData>& f) {
 
 void GameData::Awake() {
     if (!s_instance) {
-        s_instance = this;
-        engine::Engine::Current().DontDestroyOnLoad(gameObject());
+        s_instance = *this;
+        engine().DontDestroyOnLoad(gameObject());
     } else {
         Log::Error(std::string(SINGLETON_DUPLICATE_MESSAGE) + " (GameData)");
-        engine::Engine::Current().Destroy(*this);
+        engine().Destroy(*this);
     }
     // A duplicate reads the same store, so its run changes nothing the first one did not store.
     Init();
 }
 
 void GameData::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance.Get() == this) s_instance.Reset();
 }
 
 void GameData::Init() {

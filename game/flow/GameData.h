@@ -12,7 +12,7 @@ public:
     static void DeclareFields(engine::Fields<GameData>& f);
 
     // The one live instance, or null.
-    static GameData* Instance() { return s_instance; }
+    static GameData* Instance() { return s_instance.Get(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -30,7 +30,8 @@ public:
     bool Cheats() const { return _cheats; }
 
 private:
-    static inline GameData* s_instance = nullptr;
+    // Reads empty once the instance is gone or its engine has ended.
+    static inline engine::Handle<GameData> s_instance;
 
     int _levelNumber = 0;
     int _levelCount = 0;

@@ -30,7 +30,7 @@ engine::Routine NextScene::LoadAfterDelay() {
         const std::string saved = Prefs::GetString(PREFS_RESUME_SCENE);
         // A name saved by another build may name a scene this one lacks; the boot screen would stay for ever.
         if (std::filesystem::exists(engine::SceneFile::ScenePath(saved))) {
-            engine::Engine::Current().LoadScene(saved);
+            engine().LoadScene(saved);
             // A scene that loads takes this one, and this routine, away; a failed load leaves both here.
             co_await engine::NextFrame();
             engine::Log::Warning("The saved scene '" + saved + "' failed to load; loading '" + _nextScene +
@@ -40,7 +40,7 @@ engine::Routine NextScene::LoadAfterDelay() {
                                  _nextScene + "'");
         }
     }
-    engine::Engine::Current().LoadScene(_nextScene);
+    engine().LoadScene(_nextScene);
 }
 
 REGISTER_COMPONENT(NextScene);

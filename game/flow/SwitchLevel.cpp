@@ -25,7 +25,7 @@ void SwitchLevel::DeclareFields(engine::Fields<SwitchLevel>& f) {
 void SwitchLevel::Start() {
     if (!GameData::Instance()) {
         Log::Info("SwitchLevel: no saved progress yet, going to the boot scene");
-        engine::Engine::Current().LoadScene(SCENE_BOOT);
+        engine().LoadScene(SCENE_BOOT);
         return;
     }
     StartRoutine(SelectAfterDelay());
@@ -44,7 +44,7 @@ engine::Routine SwitchLevel::SelectAfterDelay() {
         if (GameData* data = GameData::Instance()) data->SetLevelRandom(true);
         index = engine::Random::Range(0, count);
     }
-    engine::Engine::Current().LoadScene(_scenes[static_cast<size_t>(index)]);
+    engine().LoadScene(_scenes[static_cast<size_t>(index)]);
 }
 
 bool SwitchLevel::IndexIsCorrect(int value) const { return value > 0 && value <= static_cast<int>(_scenes.size()); }

@@ -55,13 +55,13 @@ void Health::Damaged(float damage) { Change(_curHealth - damage); }
 void Health::UpdateHealth(float add) { Change(_curHealth + add); }
 
 void Health::SetPercentHealth(float percent) {
-    if (!_isDie) SetHealth(_maxHealth * percent);
+    if (!IsDie()) SetHealth(_maxHealth * percent);
 }
 
 void Health::DebugTakeDamage() { Damaged(_maxHealth * static_cast<float>(_debugPercent) / 100.0f); }
 
 void Health::Change(float value) {
-    if (_isDie) return;
+    if (IsDie()) return;
     _curHealth = engine::Clamp(value, 0.0f, _maxHealth);
     onUpdateHealth.Raise(_curHealth);
     onUpdatePercentHealth.Raise(Percent());
@@ -87,7 +87,7 @@ void Health::Die() {
     for (auto& object : _deactivateOnDie) em::Deactivate(object);
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
     if (auto* player = _clipPlayer.Get(); player && _dieAnimation.clip) player->Play(_dieAnimation);
-    _isDie = true;
+    _life = Life::Dead;
     _regenActivated = false;
     onDie.Raise();
     if (_destroyOnDie) DestroyParent(kDestroyAfterDeathSeconds);
@@ -97,7 +97,7 @@ void Health::ForceDie() {
     StopAllRoutines();
     _regenActivated = false;  // its routine is stopped, so a resurrection may start it again
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
-    _isDie = true;
+    _life = Life::Removed;
     onDestroy.Raise();
     if (_destroyOnDie) DestroyParent(0.0f);
 }
@@ -108,7 +108,7 @@ void Health::SetMaxHealth(float value) {
 }
 
 void Health::Resurrection() {
-    _isDie = false;
+    _life = Life::Alive;
     SetHealth(_maxHealth);
     ActivateRegen();
     for (auto& object : _deactivateOnResurrection) em::Deactivate(object);
@@ -128,7 +128,7 @@ void Health::DestroyParent(float delaySeconds) {
         engine::Log::Warning("Health on '" + gameObject().name() + "' has no parent object to destroy");
         return;
     }
-    engine::Engine::Current().Destroy(parent->gameObject(), delaySeconds);
+    engine().Destroy(parent->gameObject(), delaySeconds);
 }
 
 REGISTER_COMPONENT(Health);

@@ -3,6 +3,7 @@
 // the owner from the change that would have emptied the health.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/animation/ClipPlayer.h"
@@ -48,17 +49,22 @@ public:
     float Percent() const;
     float CurrentHealth() const { return _curHealth; }
     float MaxHealth() const { return _maxHealth; }
-    bool IsDie() const { return _isDie; }
+    bool IsDie() const { return _life != Life::Alive; }
     bool IsImmortal() const { return _shield; }
 
 private:
+    enum class Life : std::uint8_t {
+        Alive,
+        Dead,     // Die: the death reaction ran
+        Removed,  // ForceDie: gone without the death reaction
+    };
+
     void Change(float value);
     void DestroyParent(float delaySeconds);
 
     bool _debug = false;
     bool _destroyOnDie = false;
     int _debugPercent = 10;
-    bool _isDie = false;
     bool _regenActivated = false;
     float _curHealth = 0.0f;
     float _maxHealth = 100.0f;
@@ -72,6 +78,7 @@ private:
 
     engine::Handle<engine::ClipPlayer> _clipPlayer;
     bool _shield = false;
+    Life _life = Life::Alive;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/player/Jump.h"
 
-#include "game/world/SceneAccess.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -60,7 +59,7 @@ void Jump::Land(engine::GameObject* target, const TaskCallback& callBack) {
     if (target) {
         t.SetPosition(target->transform().position());
         if (!_effect.empty())
-            SceneEngine().Instantiate(_effect, t.position(), t.rotation(), &target->transform());
+            engine().Instantiate(_effect, t.position(), t.rotation(), &target->transform());
     }
     if (auto* clips = _clipPlayer.Get()) clips->Play(_idle);
     onEnd.Raise();

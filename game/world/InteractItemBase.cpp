@@ -1,6 +1,5 @@
 #include "game/world/InteractItemBase.h"
 
-#include "game/world/SceneAccess.h"
 #include "platform/engine/Log.h"
 
 namespace game {
@@ -66,7 +65,7 @@ std::string InteractItemBase::GetDependentMessage() const {
 
 void InteractItemBase::InteractFinished(ITaskReceiver*) {
     onFinished.Raise();
-    if (!KeepsObjectWhenFinished()) SceneEngine().Destroy(gameObject());
+    if (!KeepsObjectWhenFinished()) engine().Destroy(gameObject());
 }
 
 void InteractItemBase::ActivateIntearct() {

@@ -2,7 +2,6 @@
 
 #include "game/flow/ExtensionMethods.h"
 #include "game/ui/NoteUI.h"
-#include "game/world/SceneAccess.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 
@@ -16,7 +15,7 @@ void Note::DeclareFields(engine::Fields<Note>& f) {
 
 void Note::Init() {
     InteractItemBase::Init();
-    _noteUI = SceneEngine().FindObjectOfType<NoteUI>(true);
+    _noteUI = engine().FindObjectOfType<NoteUI>(true);
     if (auto* pipeline = Pipeline()) pipeline->onActionBegin.Subscribe(this, &Note::Show);
 }
 
@@ -47,7 +46,7 @@ void Note::Close() {
     if (_destroyInEnd) {
         // Its pipeline goes with it, so what waits for this note must hear of it now.
         if (!_finished) InteractFinished(_receiver.Get());
-        SceneEngine().Destroy(gameObject());
+        engine().Destroy(gameObject());
     }
 }
 

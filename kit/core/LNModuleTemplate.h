@@ -99,7 +99,7 @@ private:
 
 template <class T, class N>
 void LNModuleTemplate<T, N>::Awake() {
-    engine::Engine& world = engine::Engine::Current();
+    engine::Engine& world = this->engine();
     auto live = world.FindObjectsOfType<T>();
     std::erase_if(live, [](const T* module) { return module->IsDestroying(); });
     if (live.size() >= 2 && static_cast<const LNModuleTemplate*>(live.front()) != this) {

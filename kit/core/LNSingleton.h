@@ -2,7 +2,6 @@
 // creates one when none exists.
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -23,18 +22,14 @@ public:
     static T& Instance();
 
 private:
-    // A weak id: it reads as unset once the instance is gone (or belongs to an engine that has ended).
-    static inline engine::HandleId _instance;
-    // Recursive: creating the instance wakes it, and its creation step may ask for it again.
-    static inline std::recursive_mutex _lock;
+    // Reads empty once the instance is gone or its engine has ended. Creating the
+    // instance wakes it, and its Awake may ask for it again: it then finds itself.
+    static inline engine::Handle<T> s_instance;
 };
 
 template <class T>
 T& LNSingleton<T>::Instance() {
-    std::lock_guard lock(_lock);
-    if (auto* live = dynamic_cast<T*>(engine::detail::LookupComponent(_instance));
-        live && !live->IsDestroying())
-        return *live;
+    if (T* live = s_instance.Get(); live && !live->IsDestroying()) return *live;
     engine::Engine& world = engine::Engine::Current();
     T* first = nullptr;
     for (T* candidate : world.FindObjectsOfType<T>()) {
@@ -46,14 +41,14 @@ T& LNSingleton<T>::Instance() {
         }
     }
     if (first) {
-        _instance = first->id();
+        s_instance = first;
         world.DontDestroyOnLoad(first->gameObject());
         return *first;
     }
     const std::string name = detail::FullTypeName(typeid(T));
     detail::ReportSingletonCreated(name);
     T& created = world.CreateObject(name).template AddComponent<T>();
-    _instance = created.id();
+    s_instance = created;
     return created;
 }
 

@@ -2,11 +2,9 @@
 // animation phase (after LateUpdate), by the frame's scaled time.
 #pragma once
 
-#include <vector>
-
 #include "platform/animation/AnimatedComponent.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/TickList.h"
 
 namespace engine {
 
@@ -16,7 +14,7 @@ public:
     void LateFrame(float dt) override;
 
 private:
-    std::vector<Handle<AnimatedComponent>> _components;  // in the order they awoke
+    TickList<AnimatedComponent> _components;  // in the order they awoke
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-AudioSystem& AudioSource::System() const { return Engine::Current().System<AudioSystem>(); }
+AudioSystem& AudioSource::System() const { return engine().System<AudioSystem>(); }
 
 void AudioSource::Awake() { System().Add(*this); }
 
@@ -82,7 +82,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 bool AudioSource::Held() const {
-    auto* system = Engine::Current().FindSystem<AudioSystem>();
+    auto* system = engine().FindSystem<AudioSystem>();
     return _paused || (system && system->paused());
 }
 
@@ -106,7 +106,7 @@ AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip
 }
 
 void AudioSource::EndVoice(const Voice& voice) {
-    if (auto* system = Engine::Current().FindSystem<AudioSystem>()) system->device().Stop(voice.id);
+    if (auto* system = engine().FindSystem<AudioSystem>()) system->device().Stop(voice.id);
 }
 
 bool AudioSource::AdvanceVoice(Voice& voice, float dt, bool loops) const {

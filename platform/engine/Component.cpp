@@ -28,10 +28,12 @@ std::string ShortTypeName(const std::type_info& type) {
 
 Transform& Component::transform() const { return _object->transform(); }
 
+Engine& Component::engine() const { return _object->engine(); }
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    _object->_engine.OnComponentEnabledChanged(*this);
+    engine().OnComponentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
@@ -41,11 +43,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("Routine not started: " + TypeName() + " on '" + _object->name() + "' is inactive");
         return {};
     }
-    return _object->_engine.Routines().Start(std::move(routine), _id, TypeName() + " on '" + _object->name() + "'");
+    return engine().Routines().Start(std::move(routine), _id, TypeName() + " on '" + _object->name() + "'");
 }
 
-void Component::StopRoutine(RoutineHandle handle) { _object->_engine.Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { engine().Routines().Stop(handle); }
 
-void Component::StopAllRoutines() { _object->_engine.Routines().StopOwnedBy(_id); }
+void Component::StopAllRoutines() { engine().Routines().StopOwnedBy(_id); }
 
 }  // namespace engine

@@ -16,10 +16,20 @@ namespace engine {
 
 class Collider;
 class Component;
+class Engine;
 class GameObject;
 class Transform;
 
 enum HookBits : std::uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+
+// Where a component is in its life; only LifeCycle::MoveTo changes it, and it fires the hooks.
+enum class Stage : std::uint8_t {
+    Created,     // not yet awoken (its object has not been active)
+    Awake,       // awoken; not enabled, or disabled again
+    Enabled,     // OnEnable ran and OnDisable has not yet
+    Destroying,  // OnDestroy is running or has run
+    Released,    // its handle reads empty
+};
 
 // What the engine knows of a component class: its name, execution order and ticking hooks.
 struct ComponentType {
@@ -42,6 +52,7 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *_object; }
+    Engine& engine() const;
     Transform& transform() const;
     HandleId id() const { return _id; }
     std::uint64_t sequence() const { return _sequence; }
@@ -52,8 +63,9 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     // True from the Destroy call on; the component is released at the end of the frame.
-    bool IsDestroying() const { return _destroying; }
-    bool HasAwoken() const { return _awoken; }
+    bool IsDestroying() const { return _destroying || _stage >= Stage::Destroying; }
+    bool HasAwoken() const { return _stage != Stage::Created; }
+    Stage stage() const { return _stage; }
 
     template <class T>
     T* GetComponent() const;
@@ -82,15 +94,17 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class LifeCycle;
 
     GameObject* _object = nullptr;
     const ComponentType* _type = nullptr;
     HandleId _id;
     std::uint64_t _sequence = 0;
-    bool _enabled = true;
-    bool _awoken = false;
+    Stage _stage = Stage::Created;
+    bool _enabled = true;  // the wish; OnEnable runs when its object is active too
     bool _started = false;
-    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    // On its way out: destroyed itself, or its object is. The stage moves at the end of the
+    // frame; until then the component still ticks, and a move out of a dying hierarchy clears it.
     bool _destroying = false;
 };
 

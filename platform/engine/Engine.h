@@ -1,10 +1,10 @@
-// The world: owns every object, runs the frame, loads scenes. One engine is
-// current at a time (the game's, or a test's), reachable through Current().
+// The world: owns every object and runs the frame. One engine is current at a
+// time (the game's, or a test's), reachable through Current() from code that
+// has no object of its own; components reach theirs through engine().
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,13 +15,15 @@
 #include "platform/engine/ContentCache.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LifeCycle.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SlotMap.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
 
 struct Prefab;
-class SceneFile;
 
 class Engine {
 public:
@@ -39,9 +41,9 @@ public:
     // Objects.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // Deferred to the end of the frame; the caller's code goes on.
-    void Destroy(GameObject& object);
-    void Destroy(GameObject& object, float delaySeconds);
-    void Destroy(Component& component);
+    void Destroy(GameObject& object) { _life.Destroy(object); }
+    void Destroy(GameObject& object, float delaySeconds) { _life.Destroy(object, delaySeconds); }
+    void Destroy(Component& component) { _life.Destroy(component); }
     void DontDestroyOnLoad(GameObject& object);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
@@ -55,20 +57,17 @@ public:
     std::size_t ObjectCount() const;
 
     // Scenes: requested now, done at the start of the next frame.
-    void SetBuildList(std::vector<std::string> sceneNames);
-    const std::vector<std::string>& BuildList() const { return _buildList; }
-    void LoadScene(std::string_view name);
-    void LoadScene(int buildIndex);
-    const std::string& ActiveSceneName() const { return _activeScene; }
-    int ActiveSceneBuildIndex() const;
-    bool SceneLoadPending() const { return _pendingScene.has_value(); }
+    void SetBuildList(std::vector<std::string> sceneNames) { _scenes.SetBuildList(std::move(sceneNames)); }
+    const std::vector<std::string>& BuildList() const { return _scenes.BuildList(); }
+    void LoadScene(std::string_view name) { _scenes.Request(name); }
+    void LoadScene(int buildIndex) { _scenes.Request(buildIndex); }
+    const std::string& ActiveSceneName() const { return _scenes.ActiveName(); }
+    int ActiveSceneBuildIndex() const { return _scenes.ActiveBuildIndex(); }
+    bool SceneLoadPending() const { return _scenes.Pending(); }
     // Called once per finished load with the scene's name.
-    void OnSceneLoaded(std::function<void(const std::string&)> listener) { _sceneLoaded.push_back(std::move(listener)); }
+    void OnSceneLoaded(std::function<void(const std::string&)> listener) { _scenes.OnLoaded(std::move(listener)); }
     // Called once per failed load with the scene's name and what went wrong; the running scene stays.
-    using SceneLoadFailedListener = std::function<void(const std::string& scene, const std::string& error)>;
-    void OnSceneLoadFailed(SceneLoadFailedListener listener) {
-        _sceneLoadFailed.push_back(std::move(listener));
-    }
+    void OnSceneLoadFailed(SceneLoader::FailedListener listener) { _scenes.OnFailed(std::move(listener)); }
 
     // Routines and run-long tasks (tasks have no owner; stop them by handle).
     RoutineScheduler& Routines() { return _routines; }
@@ -100,90 +99,51 @@ public:
     template <class F>
     static bool Guarded(Component& component, const char* what, F&& call);
 
-    // Internal: used by GameObject and Component.
+    // Internal: used by GameObject, Component and the scene file.
     Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
-    void OnActiveChanged(GameObject& object);
+    void OnActiveChanged(GameObject& object) { _life.OnActiveChanged(object); }
     // After `object` changed parent: it and its subtree are on their way out exactly when they
     // were destroyed themselves or now hang under an object that is.
-    void RefreshDestroying(GameObject& object);
-    void OnComponentEnabledChanged(Component& component);
-    GameObject* LookupObject(HandleId id) const;
-    Component* LookupComponent(HandleId id) const;
+    void RefreshDestroying(GameObject& object) { _life.RefreshDestroying(object); }
+    void OnComponentEnabledChanged(Component& component) { _life.OnEnabledChanged(component); }
+    GameObject* LookupObject(HandleId id) const { return _objects.Find(id); }
+    Component* LookupComponent(HandleId id) const { return _components.Find(id); }
     // A loader creates a batch of objects with Awake held back, fills their
     // fields, then wakes them all in execution order.
-    void BeginBatch() { ++_deferAwake; }
-    void EndBatch(const std::vector<Component*>& created);
+    void BeginBatch() { _life.BeginBatch(); }
+    void EndBatch(const std::vector<Component*>& created) { _life.EndBatch(created); }
 
 private:
-    struct ObjectSlot {
-        std::unique_ptr<GameObject> object;
-        std::uint32_t generation = 1;
-    };
-    struct ComponentSlot {
-        Component* component = nullptr;
-        std::uint32_t generation = 1;
-    };
-    struct HookEntry {
-        Component* component;
-        HandleId id;
-    };
-    struct HookList {
-        std::vector<HookEntry> items;
-        bool unsorted = false;
-        bool holes = false;
-    };
-    struct DelayedDestroy {
-        HandleId object;
-        double at;
-    };
+    friend class LifeCycle;
+    friend class SceneLoader;
 
-    void LoadPendingScene();
+    void AdvanceClock(float dt);
     std::vector<HandleId> SceneRoots() const;
-    void UnloadSceneObjects(const std::vector<HandleId>& roots);
-    void RunStarts();
+    // Destroys `roots` and their children at once, as a scene does when it goes.
+    void DestroyNow(const std::vector<HandleId>& roots);
     void RunFixedSteps();
-    void RunHook(HookList& list, std::uint8_t bit);
-    void PrepareHookList(HookList& list);
-    void ProcessDestroyed();
+    template <class F>
+    void ForEachSystem(F&& visit) {
+        for (size_t i = 0; i < _systems.size(); ++i) visit(*_systems[i]);  // a phase may create a system
+    }
     // Drops the creation-order ids of what has been destroyed.
     void SweepStaleIds();
-    void DestroyNow(GameObject& object);
-    void TellDestroyed(const std::vector<GameObject*>& objects);
-    std::vector<GameObject*> CollectDying(GameObject& root, const std::vector<GameObject*>& told);
-    void MarkDestroying(GameObject& object, bool underDying);
-    void ReleaseComponent(Component& component);
-    void CallAwakeAndEnable(Component& c);
-    void CallEnable(Component& c);
-    void CallDisable(Component& c);
     void ForEachComponent(const std::function<void(Component&)>& visit);
-    void CollectHierarchy(GameObject& root, std::vector<GameObject*>& out);
 
     ContentCache _loaded;  // first, so that it outlives everything that reads from it
-    std::vector<ObjectSlot> _objects;
-    std::vector<std::uint32_t> _freeObjects;
-    std::vector<ComponentSlot> _components;
-    std::vector<std::uint32_t> _freeComponents;
+    const std::uint32_t _world;  // stamped into every handle this engine hands out
+    SlotMap<GameObject> _objects{_world};
+    SlotMap<Component, Component*> _components{_world};  // the objects own their components
     std::vector<HandleId> _allComponents;  // creation order; stale ids are swept after destruction
     std::vector<HandleId> _allObjects;     // creation order
-    int _deferAwake = 0;
     std::uint64_t _nextSequence = 1;
-    std::uint64_t _hierarchyChanges = 0;  // parents set, to tell whether hooks moved anything
 
-    HookList _fixedUpdate, _update, _lateUpdate;
-    std::vector<HandleId> _pendingStart;
-    std::vector<HandleId> _destroyObjects;
-    std::vector<HandleId> _destroyComponents;
-    std::vector<DelayedDestroy> _delayedDestroy;
-
-    RoutineScheduler _routines;
+    RoutineScheduler _routines{_world, _components};
+    LifeCycle _life{*this};
+    SceneLoader _scenes;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
 
-    std::vector<std::string> _buildList;
-    std::string _activeScene;
-    std::optional<std::string> _pendingScene;
-    std::vector<std::function<void(const std::string&)>> _sceneLoaded;
-    std::vector<SceneLoadFailedListener> _sceneLoadFailed;
     bool _quitRequested = false;
     Engine* _previous = nullptr;
 };

@@ -21,6 +21,7 @@ public:
     ~GameObject();
 
     HandleId id() const { return _id; }
+    Engine& engine() const { return _engine; }
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
@@ -60,6 +61,7 @@ public:
 
 private:
     friend class Engine;
+    friend class LifeCycle;
     friend class Transform;
     friend class Component;
     GameObject(Engine& engine, std::string name);

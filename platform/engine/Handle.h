@@ -1,5 +1,6 @@
-// Weak references to objects and components: an index and a generation that
-// read empty once the target is destroyed.
+// Weak references to objects and components: an index, a generation and the
+// serial of the engine that made them; they read empty once the target is
+// destroyed, and in any other engine.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ class Component;
 struct HandleId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;  // 0 never names a live target
+    std::uint32_t world = 0;       // the serial of the engine the target lives in
     constexpr bool operator==(const HandleId&) const = default;
     constexpr bool IsNull() const { return generation == 0; }
 };

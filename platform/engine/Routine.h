@@ -10,14 +10,16 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/Handle.h"
+
 namespace engine {
 
 struct RoutineEntry;
 
 struct RoutineHandle {
-    std::uint64_t id = 0;
+    HandleId id;
     constexpr bool operator==(const RoutineHandle&) const = default;
-    explicit operator bool() const { return id != 0; }
+    explicit operator bool() const { return !id.IsNull(); }
 };
 
 class [[nodiscard]] Routine {

@@ -12,9 +12,9 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     // A routine stopped from inside this child goes no further: the awaiting routines are not resumed.
-    const bool stopped = p.entry && p.entry->finished;
+    const bool stopped = p.entry && p.entry->Over();
     if (p.continuation && !stopped) return p.continuation;
-    if (p.entry) p.entry->finished = true;
+    if (p.entry) p.entry->state = RoutineState::Ending;
     return std::noop_coroutine();
 }
 
@@ -35,7 +35,7 @@ void Routine::promise_type::unhandled_exception() {
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     RoutineEntry* entry = parent.promise().entry;
-    if (entry && entry->finished) return std::noop_coroutine();  // stopped: no child starts
+    if (entry && entry->Over()) return std::noop_coroutine();  // stopped: no child starts
     auto& p = child.handle().promise();
     p.entry = entry;
     p.continuation = parent;
@@ -69,56 +69,60 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::string label) {
     if (!routine.Valid()) return {};
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = _nextId++;
-    entry->owner = owner;
-    entry->label = std::move(label);
-    entry->root = std::move(routine);
-    entry->root.handle().promise().entry = entry.get();
-    entry->current = entry->root.handle();
-    RoutineEntry& e = *entry;
-    _entries.push_back(std::move(entry));
+    auto owned = std::make_unique<RoutineEntry>();
+    RoutineEntry& e = *owned;
+    e.handle = {_entries.Insert(std::move(owned))};
+    e.owner = owner;
+    e.label = std::move(label);
+    e.root = std::move(routine);
+    e.root.handle().promise().entry = &e;
+    e.current = e.root.handle();
+    _order.push_back(&e);
+    const RoutineHandle handle = e.handle;
     Resume(e);
-    RoutineHandle handle{e.id};
-    if (e.finished && !_iterating) Sweep();
+    if (e.Over() && !_iterating) Sweep();
     return handle;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
-    e.running = true;
+    e.state = RoutineState::Running;
     e.wait = {};
     e.current.resume();
-    e.running = false;
-    if (e.finished) End(e);
+    const bool ended = e.state == RoutineState::Ending;
+    e.state = RoutineState::Waiting;
+    if (ended) End(e);  // out of the resume, so the frame may be freed now
 }
 
 void RoutineScheduler::End(RoutineEntry& e) {
-    e.finished = true;
     e.wait = {};
-    if (!e.running) e.root.Reset();  // a running frame is freed once it suspends
+    if (e.state == RoutineState::Running) {
+        e.state = RoutineState::Ending;  // a running frame is freed once it suspends
+        return;
+    }
+    e.state = RoutineState::Ended;
+    e.root.Reset();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& e : _entries)
-        if (e->id == handle.id && !e->finished) End(*e);
+    if (RoutineEntry* e = _entries.Find(handle.id); e && !e->Over()) End(*e);
 }
 
 void RoutineScheduler::StopOwnedBy(HandleId owner) {
     if (owner.IsNull()) return;
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        auto& e = *_entries[i];
-        if (e.owner == owner && !e.finished) End(e);
+    for (size_t i = 0; i < _order.size(); ++i) {
+        RoutineEntry& e = *_order[i];
+        if (e.owner == owner && !e.Over()) End(e);
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(_entries.begin(), _entries.end(),
-                       [&](const auto& e) { return e->id == handle.id && !e->finished; });
+    const RoutineEntry* e = _entries.Find(handle.id);
+    return e && !e->Over();
 }
 
 std::size_t RoutineScheduler::Count() const {
     return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return !e->finished; }));
+        std::count_if(_order.begin(), _order.end(), [](const RoutineEntry* e) { return !e->Over(); }));
 }
 
 namespace {
@@ -149,11 +153,14 @@ bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
 
 void RoutineScheduler::ResumeReady(bool fixedPhase) {
     ++_iterating;
-    const size_t count = _entries.size();  // routines started now wait for the next pass
+    const size_t count = _order.size();  // routines started now wait for the next pass
     for (size_t i = 0; i < count; ++i) {
-        RoutineEntry& e = *_entries[i];
-        if (e.finished || e.running) continue;
-        if (!e.owner.IsNull() && !detail::LookupComponent(e.owner)) {
+        RoutineEntry& e = *_order[i];
+        if (e.state != RoutineState::Waiting) continue;
+        // A fixed step passes over the many routines that wait for frames; an owner's release
+        // ends its routines anyway, so the check of the owner below is only a guard.
+        if (fixedPhase && e.wait.kind != WaitKind::Fixed) continue;
+        if (!e.owner.IsNull() && !_owners.Find(e.owner)) {
             End(e);
             continue;
         }
@@ -175,11 +182,16 @@ void RoutineScheduler::ResumeFrame() { ResumeReady(false); }
 void RoutineScheduler::ResumeFixedStep() { ResumeReady(true); }
 
 void RoutineScheduler::Sweep() {
-    std::erase_if(_entries, [](const auto& e) { return e->finished && !e->running; });
+    std::erase_if(_order, [this](RoutineEntry* e) {
+        if (e->state != RoutineState::Ended) return false;
+        _entries.Release(e->handle.id);
+        return true;
+    });
 }
 
 void RoutineScheduler::StopAll() {
-    for (size_t i = 0; i < _entries.size(); ++i) End(*_entries[i]);
+    for (size_t i = 0; i < _order.size(); ++i)
+        if (!_order[i]->Over()) End(*_order[i]);
     if (!_iterating) Sweep();
 }
 

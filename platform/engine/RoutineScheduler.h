@@ -7,25 +7,43 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SlotMap.h"
 
 namespace engine {
 
+class Component;
+
+// Where a routine is in its life; only the scheduler moves it.
+enum class RoutineState : std::uint8_t {
+    Waiting,  // suspended on its wait
+    Running,  // inside a resume
+    Ending,   // ended while it runs: its frame is freed once it suspends
+    Ended,    // its frame is freed; the entry goes at the next sweep
+};
+
+// What each frame reads comes first.
 struct RoutineEntry {
-    std::uint64_t id = 0;
+    RoutineState state = RoutineState::Waiting;
     HandleId owner;  // null for run-long tasks
-    std::string label;
-    Routine root;
-    std::coroutine_handle<> current;
-    Wait wait;
     std::uint64_t suspendFrame = 0;
     std::uint64_t suspendFixedStep = 0;
-    bool running = false;
-    bool finished = false;
+    std::coroutine_handle<> current;
+    Wait wait;
+    RoutineHandle handle;
+    std::string label;
+    Routine root;
+
+    bool Over() const { return state == RoutineState::Ending || state == RoutineState::Ended; }
 };
 
 class RoutineScheduler {
 public:
+    // `world` is the serial of the engine whose components, in `owners`, own the routines.
+    RoutineScheduler(std::uint32_t world, const SlotMap<Component, Component*>& owners)
+        : _owners(owners), _entries(world) {}
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs `routine` up to its first wait before returning.
     RoutineHandle Start(Routine routine, HandleId owner, std::string label);
@@ -45,8 +63,9 @@ private:
     void ResumeReady(bool fixedPhase);
     void Sweep();
 
-    std::vector<std::unique_ptr<RoutineEntry>> _entries;
-    std::uint64_t _nextId = 1;
+    const SlotMap<Component, Component*>& _owners;
+    SlotMap<RoutineEntry> _entries;
+    std::vector<RoutineEntry*> _order;  // start order
     int _iterating = 0;
 };
 

@@ -67,6 +67,7 @@ public:
 
 private:
     friend class Engine;
+    friend class LifeCycle;
 
     GameObject* _owner;
     Transform* _parent = nullptr;

@@ -12,11 +12,11 @@ MainCamera* MainCamera::Current() {
 }
 
 void MainCamera::OnEnable() {
-    Engine::Current().System<CameraRig>().Activated(*this);
+    engine().System<CameraRig>().Activated(*this);
 }
 
 void MainCamera::OnDisable() {
-    if (CameraRig* rig = Engine::Current().FindSystem<CameraRig>()) rig->Deactivated(*this);
+    if (CameraRig* rig = engine().FindSystem<CameraRig>()) rig->Deactivated(*this);
 }
 
 REGISTER_COMPONENT(MainCamera);

@@ -28,11 +28,11 @@ CameraPose VirtualCamera::TrackedPose() const {
 }
 
 void VirtualCamera::OnEnable() {
-    Engine::Current().System<CameraRig>().Activated(*this);
+    engine().System<CameraRig>().Activated(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    if (CameraRig* rig = Engine::Current().FindSystem<CameraRig>()) rig->Deactivated(*this);
+    if (CameraRig* rig = engine().FindSystem<CameraRig>()) rig->Deactivated(*this);
 }
 
 REGISTER_COMPONENT(VirtualCamera);

@@ -16,7 +16,7 @@ void NavMeshAgent::DeclareFields(Fields<NavMeshAgent>& f) {
 }
 
 void NavMeshAgent::Awake() {
-    Engine::Current().System<NavMeshSystem>().Add(*this);
+    engine().System<NavMeshSystem>().Add(*this);
 }
 
 void NavMeshAgent::OnDisable() {
@@ -27,7 +27,7 @@ void NavMeshAgent::OnDisable() {
 // switch on before the system has built that scene's mesh.
 NavAgentMotion* NavMeshAgent::Motion() {
     if (!_motion && isActiveAndEnabled()) {
-        if (const NavMesh* mesh = Engine::Current().System<NavMeshSystem>().mesh()) {
+        if (const NavMesh* mesh = engine().System<NavMeshSystem>().mesh()) {
             _motion = std::make_unique<NavAgentMotion>(*mesh, MotionSettings());
             PlaceAt(transform().position());
         }
@@ -111,7 +111,7 @@ void NavMeshAgent::FollowExternalMove() {
     if (now == _placedAt) return;
     // Taking the new place over, rather than putting the body back, keeps the agent from
     // fighting a spline or a script that carries it.
-    _motion->Relocate(*Engine::Current().System<NavMeshSystem>().mesh(), now);
+    _motion->Relocate(*engine().System<NavMeshSystem>().mesh(), now);
     _placedAt = now;
 }
 

@@ -21,9 +21,7 @@ void NavMeshSystem::Rebuild() {
     }
     // The old mesh stays alive until no agent stands on it any more.
     std::unique_ptr<NavMesh> old = std::exchange(_mesh, std::move(built));
-    std::erase_if(_agents, [](const Handle<NavMeshAgent>& h) { return !h; });
-    for (const Handle<NavMeshAgent>& handle : _agents)
-        if (NavMeshAgent* agent = handle.Get()) agent->MoveToMesh(_mesh.get());
+    _agents.ForEach([this](NavMeshAgent& agent) { agent.MoveToMesh(_mesh.get()); });
 }
 
 NavPath NavMeshSystem::CalculatePath(Vec3 from, Vec3 to) {
@@ -32,19 +30,10 @@ NavPath NavMeshSystem::CalculatePath(Vec3 from, Vec3 to) {
     return system->_mesh->CalculatePath(from, to);
 }
 
-void NavMeshSystem::Add(NavMeshAgent& agent) {
-    _agents.emplace_back(agent);
-}
+void NavMeshSystem::Add(NavMeshAgent& agent) { _agents.Add(agent); }
 
 void NavMeshSystem::AfterUpdate(float dt) {
-    std::erase_if(_agents, [](const Handle<NavMeshAgent>& h) { return !h; });
-    // Agents that awake during the pass move from the next frame on.
-    const size_t count = _agents.size();
-    for (size_t i = 0; i < count; ++i) {
-        NavMeshAgent* agent = _agents[i].Get();
-        if (!agent || !agent->isActiveAndEnabled()) continue;
-        Engine::Guarded(*agent, "navigation step", [&] { agent->Advance(dt); });
-    }
+    _agents.Tick("navigation step", [dt](NavMeshAgent& agent) { agent.Advance(dt); });
 }
 
 }  // namespace engine

@@ -11,10 +11,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/TickList.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace engine {
@@ -40,7 +39,7 @@ public:
 
 private:
     std::unique_ptr<NavMesh> _mesh;
-    std::vector<Handle<NavMeshAgent>> _agents;
+    TickList<NavMeshAgent> _agents;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ void CharacterController::Move(Vec3 motion) {
     if (!_probe || _probe->shape() != capsule) _probe = std::make_unique<CapsuleProbe>(capsule);
     const Rigidbody* body = attachedRigidbody();
     const Vec3 start = worldPose().position;
-    const Motion m{Engine::Current().System<PhysicsWorld>(),
+    const Motion m{engine().System<PhysicsWorld>(),
                    {mask(), false, body ? &body->gameObject() : &gameObject(), LayerBit(layer())},
                    start.y - capsule.height * 0.5f + _stepOffset};
 

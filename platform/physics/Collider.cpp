@@ -29,7 +29,7 @@ void Collider::SetMask(std::uint32_t mask) {
 }
 
 void Collider::Changed() {
-    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Refresh(*this);
+    if (auto* world = engine().FindSystem<PhysicsWorld>()) world->Refresh(*this);
 }
 
 int Collider::layer() const {
@@ -52,16 +52,16 @@ Pose Collider::worldPose() const {
 }
 
 void Collider::OnEnable() {
-    Engine::Current().System<PhysicsWorld>().Add(*this);
+    engine().System<PhysicsWorld>().Add(*this);
 }
 
 void Collider::OnDisable() {
-    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);
+    if (auto* world = engine().FindSystem<PhysicsWorld>()) world->Remove(*this);
 }
 
 // The exits this collider's contacts still owe must reach the other side while it exists.
 void Collider::OnDestroy() {
-    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->DispatchEndedContacts();
+    if (auto* world = engine().FindSystem<PhysicsWorld>()) world->DispatchEndedContacts();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 BodyRecord* RecordOf(const Rigidbody& rb) {
-    auto* world = Engine::Current().FindSystem<PhysicsWorld>();
+    auto* world = rb.engine().FindSystem<PhysicsWorld>();
     return world ? world->Find(rb) : nullptr;
 }
 
@@ -32,15 +32,15 @@ BulletPush PushOf(Vec3 force, ForceMode mode, float mass) {
 }  // namespace
 
 void Rigidbody::OnEnable() {
-    Engine::Current().System<PhysicsWorld>().Add(*this);
+    engine().System<PhysicsWorld>().Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);
+    if (auto* world = engine().FindSystem<PhysicsWorld>()) world->Remove(*this);
 }
 
 void Rigidbody::SettingsChanged() {
-    auto* world = Engine::Current().FindSystem<PhysicsWorld>();
+    auto* world = engine().FindSystem<PhysicsWorld>();
     if (BodyRecord* record = world ? world->Find(*this) : nullptr) world->ApplySettings(*record);
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 void Canvas::Awake() {
-    Engine::Current().System<UiSystem>();
+    engine().System<UiSystem>();
 }
 
 REGISTER_COMPONENT(Canvas);

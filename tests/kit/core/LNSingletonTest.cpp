@@ -59,5 +59,16 @@ TEST_F(LNSingletonTest, ModuleUsedBeforeAnyIsInTheSceneIsCreated) {
     EXPECT_EQ(RemoteConfig::LNRemoteConfig::GetIntValue("SomeKey"), 3);
 }
 
+TEST_F(LNSingletonTest, TheInstanceOfAnEndedEngineIsNotTakenForWhatTheNextHoldsInItsSlot) {
+    const engine::HandleId ended = PlainSingleton::Instance().id();
+    world.reset();
+    world = std::make_unique<engine::Engine>();
+    auto& found = world->CreateObject("found").AddComponent<PlainSingleton>();
+    ASSERT_EQ(found.id().index, ended.index);
+    ASSERT_EQ(found.id().generation, ended.generation);
+    EXPECT_EQ(&PlainSingleton::Instance(), &found);
+    EXPECT_TRUE(found.gameObject().IsPersistent());  // found by the search, which keeps it across loads
+}
+
 }  // namespace
 }  // namespace Lumeno::Testing

@@ -82,7 +82,7 @@ class Spawner : public Component {
 public:
     void Update() override {
         Record("spawner.Update");
-        if (!_spawned) engine::Engine::Current().CreateObject("spawned").AddComponent<Ordered<-42>>();
+        if (!_spawned) engine().CreateObject("spawned").AddComponent<Ordered<-42>>();
         _spawned = true;
     }
 
@@ -133,10 +133,85 @@ TEST_F(LifeCycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmptyAfte
     EXPECT_FALSE(objectHandle);
 }
 
+TEST(Handles, AHandleKeptPastItsEngineReadsEmptyInTheNextOne) {
+    Handle<GameObject> object;
+    Handle<Component> component;
+    {
+        Engine first;
+        GameObject& o = first.CreateObject("first");
+        object = o;
+        component = &o.AddComponent<Ordered<0>>();
+    }
+    Engine second;
+    GameObject& o = second.CreateObject("second");
+    Component& c = o.AddComponent<Ordered<0>>();
+    // The new engine's first object and component sit in the very slots the old handles name.
+    ASSERT_EQ(o.id().index, object.Id().index);
+    ASSERT_EQ(o.id().generation, object.Id().generation);
+    ASSERT_EQ(c.id().index, component.Id().index);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(Handle<GameObject>(o).Get(), &o);
+}
+
+// Notes its own stage from inside each hook.
+class StageProbe : public Component {
+public:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    std::vector<std::pair<std::string, Stage>>* seen = nullptr;
+
+private:
+    void Note(const char* hook) {
+        if (seen) seen->emplace_back(hook, stage());
+    }
+};
+
+TEST_F(LifeCycleTest, TheStageFollowsTheHooksAndADestroyedComponentTicksUntilTheFrameEnds) {
+    std::vector<std::pair<std::string, Stage>> seen;
+    GameObject& o = engine.CreateObject("o");
+    o.SetActive(false);
+    auto& probe = o.AddComponent<StageProbe>();
+    probe.seen = &seen;
+    EXPECT_EQ(probe.stage(), Stage::Created);
+    probe.SetEnabled(false);
+    o.SetActive(true);
+    EXPECT_EQ(probe.stage(), Stage::Awake);
+    probe.SetEnabled(true);
+    EXPECT_EQ(probe.stage(), Stage::Enabled);
+    engine.Destroy(probe);
+    EXPECT_TRUE(probe.IsDestroying());
+    EXPECT_EQ(probe.stage(), Stage::Enabled);
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    engine.Step(0.02f);
+    using Seen = std::vector<std::pair<std::string, Stage>>;
+    EXPECT_EQ(seen, (Seen{{"Awake", Stage::Awake},
+                          {"OnEnable", Stage::Enabled},
+                          {"OnDisable", Stage::Awake},
+                          {"OnEnable", Stage::Enabled},
+                          {"OnDisable", Stage::Awake},
+                          {"OnDestroy", Stage::Destroying}}));
+    EXPECT_TRUE(o.components().empty());
+}
+
+TEST_F(LifeCycleTest, AComponentThatNeverWokeIsDestroyedWithoutHooks) {
+    std::vector<std::pair<std::string, Stage>> seen;
+    GameObject& o = engine.CreateObject("o");
+    o.SetActive(false);
+    o.AddComponent<StageProbe>().seen = &seen;
+    engine.Destroy(o);
+    engine.Step(0.02f);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
 class SelfDestroyer : public Component {
 public:
     void Update() override {
-        Engine::Current().Destroy(gameObject());
+        engine().Destroy(gameObject());
         Record(gameObject().name() + (gameObject().IsDestroying() ? ".destroying" : ".alive"));
     }
     void LateUpdate() override { Record("LateUpdate"); }

@@ -334,6 +334,37 @@ TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutine) {
     EXPECT_TRUE(engine.Routines().IsRunning(second));
 }
 
+TEST_F(RoutineTest, AStoppedHandleStaysStoppedWhenItsSlotIsReused) {
+    RoutineHandle stopped = host.StartRoutine(Looping(&alive, &ticks));
+    host.StopRoutine(stopped);
+    engine.Step(0.02f);  // the sweep frees the slot
+    RoutineHandle next = host.StartRoutine(Looping(&otherAlive, &otherTicks));
+    EXPECT_EQ(next.id.index, stopped.id.index);
+    EXPECT_FALSE(engine.Routines().IsRunning(stopped));
+    host.StopRoutine(stopped);
+    Frames(2, 0.02f);
+    EXPECT_EQ(otherTicks, 2);
+    EXPECT_TRUE(engine.Routines().IsRunning(next));
+}
+
+TEST(RoutineHandles, AHandleFromAnEarlierEngineStopsNothingInTheNext) {
+    int alive = 0, ticks = 0;
+    RoutineHandle earlier;
+    {
+        Engine first;
+        earlier = first.CreateObject("host").AddComponent<Host>().StartRoutine(Looping(&alive, &ticks));
+    }
+    Engine second;
+    RoutineHandle now = second.CreateObject("host").AddComponent<Host>().StartRoutine(Looping(&alive, &ticks));
+    ASSERT_EQ(now.id.index, earlier.id.index);  // the same slot
+    ASSERT_EQ(now.id.generation, earlier.id.generation);
+    EXPECT_FALSE(second.Routines().IsRunning(earlier));
+    second.StopTask(earlier);
+    second.Step(0.02f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(alive, 1);
+}
+
 Routine ThrowsAfterAFrame(int* alive) {
     AliveProbe probe(alive);
     co_await NextFrame();

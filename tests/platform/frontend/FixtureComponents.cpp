@@ -12,7 +12,7 @@
 namespace engine::frontend::testing {
 
 void FixtureWalker::Start() {
-    _joystick = Handle<FloatingJoystick>(Engine::Current().FindObjectOfType<FloatingJoystick>());
+    _joystick = Handle<FloatingJoystick>(engine().FindObjectOfType<FloatingJoystick>());
     _clips = Handle<ClipPlayer>(gameObject().GetComponentInChildren<ClipPlayer>());
     _idle = std::make_shared<const ClipAsset>("Idle", 1.0f, true);
     _walk = std::make_shared<const ClipAsset>("Walk", 0.8f, true);
@@ -31,8 +31,7 @@ void FixtureWalker::Update() {
 
 void FixtureLoseScreen::Start() {
     if (Button* button = _reloadButton.Get())
-        button->onClick.Subscribe(*this,
-                                  [] { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); });
+        button->onClick.Subscribe(*this, [this] { engine().LoadScene(engine().ActiveSceneName()); });
     StartRoutine(ShowAfterDelay());
 }
 

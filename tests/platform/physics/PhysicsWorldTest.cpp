@@ -311,8 +311,8 @@ class DestroyOtherAndSpawnOnEnter final : public Component {
 public:
     void OnTriggerEnter(Collider& other) override {
         if (std::exchange(_done, true)) return;
-        Engine::Current().Destroy(other.gameObject());
-        GameObject& spawned = Engine::Current().CreateObject("spawned");
+        engine().Destroy(other.gameObject());
+        GameObject& spawned = engine().CreateObject("spawned");
         auto& box = spawned.AddComponent<BoxCollider>();
         box.SetTrigger(true);
         box.SetSize({3, 3, 3});
