@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,7 +67,11 @@ public:
     }
     template <class Module>
     ModuleScene& Add(engine::Json fields = engine::Json::object()) {
-        _scene.Object(++_lastId, Module::Name()).With(Module::Name(), std::move(fields));
+        return Add(Module::Name(), std::move(fields));
+    }
+    // A component type by its scene name, on an object of the same name.
+    ModuleScene& Add(const std::string& type, engine::Json fields = engine::Json::object()) {
+        _scene.Object(++_lastId, type).With(type, std::move(fields));
         return *this;
     }
     void Instantiate(engine::Engine& world) const { _scene.Instantiate(world, "modules"); }
@@ -107,6 +112,17 @@ protected:
         engine::Resources::ClearCache();
     }
 
+    // A copy of the kit's fixture content in which the named settings assets read as given.
+    void UseFixturesWith(const std::vector<std::pair<std::string, engine::Json>>& assets) {
+        std::filesystem::copy(
+            KitFixtures(), _content.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [name, json] : assets) {
+            std::ofstream(_content.path() / "Resources" / "Lumeno" / (name + ".json")) << json.dump(2);
+        }
+        UseContent(_content.path());
+    }
+
     // The application ends and starts again over the same saved data.
     void NewRun() {
         world.reset();
@@ -131,6 +147,7 @@ private:
         engine::Prefs::Use(prefs.get());
     }
 
+    engine::testing::TempDirectory _content;
     std::filesystem::path _previousContent;
     engine::ApplicationInfo _previousApplication;
 };
