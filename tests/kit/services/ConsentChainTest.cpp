@@ -200,13 +200,15 @@ TEST_F(ConsentTest, RefusedTrackingFailsWithoutWindowAndSavesNothing) {
 }
 
 TEST_F(ConsentTest, GdprManagerReportsTheAnswerAsADesignEvent) {
-    AnalyticsRecorder recorder;
     server.AnswerLocation(200, kNewYork);
     Boot();
+    std::vector<Analytics::DesignEventDictioArgs> events;
+    Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Subscribe(
+        [&](const Analytics::DesignEventDictioArgs& e) { events.push_back(e); });
     RunChain();
-    auto it = std::ranges::find(recorder.events, std::string(LNGDPRManager::EVENT_CONSENT),
+    auto it = std::ranges::find(events, std::string(LNGDPRManager::EVENT_CONSENT),
                                 &Analytics::DesignEventDictioArgs::eventId);
-    ASSERT_NE(it, recorder.events.end());
+    ASSERT_NE(it, events.end());
     ASSERT_EQ(it->customFields.size(), 3u);
     EXPECT_EQ(it->customFields[0].first, LNGDPRManager::FIELD_TARGETED_ADVERTISING);
     EXPECT_EQ(it->customFields[1].first, LNGDPRManager::FIELD_ANALYTICS);

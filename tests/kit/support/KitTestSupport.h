@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/core/ILNModuleServices.h"
 #include "kit/services/AnalyticsCallbacks.h"
 #include "kit/services/LNAnalytics.h"
 #include "platform/device/Application.h"
@@ -31,16 +32,12 @@ inline std::filesystem::path KitFixtures() {
     return std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "kit";
 }
 
-// The design events with fields, in the order they were raised.
+// The module framework's design events, in the order they were raised; they
+// still reach the kit's services behind it.
 class AnalyticsRecorder {
 public:
-    AnalyticsRecorder() {
-        _subscription = Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Subscribe(
-            [this](const Analytics::DesignEventDictioArgs& e) { events.push_back(e); });
-    }
-    ~AnalyticsRecorder() {
-        Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Unsubscribe(_subscription);
-    }
+    AnalyticsRecorder() { _previous = Core::ProvideModuleServices(std::make_unique<Recording>(*this)); }
+    ~AnalyticsRecorder() { Core::ProvideModuleServices(std::move(_previous)); }
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
@@ -52,7 +49,25 @@ public:
     std::vector<Analytics::DesignEventDictioArgs> events;
 
 private:
-    engine::Subscription _subscription;
+    class Recording final : public Core::ILNModuleServices {
+    public:
+        explicit Recording(AnalyticsRecorder& owner) : _owner(owner) {}
+        void AddDefaultValue(std::string_view key, int value) override {
+            _owner._previous->AddDefaultValue(key, value);
+        }
+        bool GetBooleanValue(std::string_view key) override { return _owner._previous->GetBooleanValue(key); }
+        void InitializeDefaultValues() override { _owner._previous->InitializeDefaultValues(); }
+        void NewDesignEvent(std::initializer_list<std::string_view> idParts, Core::EventFields fields,
+                            float value) override {
+            _owner.events.push_back({Analytics::LNAnalytics::CreateEventId(idParts), fields, value});
+            _owner._previous->NewDesignEvent(idParts, std::move(fields), value);
+        }
+
+    private:
+        AnalyticsRecorder& _owner;
+    };
+
+    std::unique_ptr<Core::ILNModuleServices> _previous;
 };
 
 // The kit's root and its remote configuration, each on an object of its own, and the modules a case
@@ -100,7 +115,6 @@ protected:
         world.reset();
         engine::Prefs::Use(nullptr);
         prefs.reset();
-        Analytics::LNAnalytics::Callbacks().Clear();
         engine::Culture::SetDevice(engine::Culture::Invariant());
         engine::Application::SetInfo(_previousApplication);
         UseContent(_previousContent);
