@@ -26,6 +26,9 @@ public:
     static constexpr const char* kTrackingPath = "/v1/tracking";
 
     KitLoopback() {
+        // One request per connection: the kit sends many at once, and kept-alive
+        // connections would each hold one of the server's few threads.
+        _server.Routes().set_keep_alive_max_count(1);
         _server.Routes().Get(kGeolocationPath, [this](const httplib::Request&, httplib::Response& r) {
             std::lock_guard lock(_mutex);
             r.status = _geoStatus;
