@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/flow/Analytics.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
@@ -54,6 +55,7 @@ void Game::Init() {
     _isLobby = scene == SCENE_LOBBY;
     _levelNumber = ParseNamberLevel(scene);
     Prefs::SetString(PREFS_RESUME_SCENE, scene);
+    if (Analytics* analytics = Analytics::Instance()) analytics->RaiseLevelStart(_levelNumber);
     if (_isLobby) {
         InitLobby();
     } else {
@@ -136,6 +138,8 @@ void Game::StopPlayerInput() {
 engine::Routine Game::GoodFinishCoroutine() {
     co_await engine::WaitSeconds(kGoodFinishWait);
     StopPlayerInput();
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     // No interstitial ever follows the very first win.
     if (!Prefs::HasKey(PREFS_FIRST_WIN)) Prefs::SetInt(PREFS_FIRST_WIN, 1);
@@ -150,6 +154,8 @@ engine::Routine Game::BadFinishCoroutine() {
         button->onClick.Subscribe(this, &Game::StartReload);
         _reloadListenerAdded = true;
     }
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelReset(_levelNumber, GetTimeLevel(), Analytics::RESULT_FAIL);
     co_await engine::WaitSeconds(_delayBadFinish);
     if (auto* lose = _loseUI.Get()) lose->Activate();
     em::Deactivate(_gameUI);
@@ -157,6 +163,8 @@ engine::Routine Game::BadFinishCoroutine() {
 
 engine::Routine Game::ForceGoodFinishCoroutine() {
     engine::Tweens::KillAll();
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->IncreaseLevelNumber();
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
@@ -172,6 +180,8 @@ engine::Routine Game::ReloadCO() {
 }
 
 void Game::SkipLevel() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     LoadLevel();
 }
@@ -199,7 +209,16 @@ void Game::NextLevel() {
     Engine::Current().LoadScene(SCENE_LOBBY);
 }
 
-void Game::ReloadLevel() { ReloadScene(); }
+void Game::ReloadLevel() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelReset(_levelNumber, GetTimeLevel(), Analytics::RESULT_FAIL);
+    ReloadScene();
+}
+
+void Game::OnApplicationQuit() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
+}
 
 void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
 
