@@ -20,6 +20,8 @@ template <class T>
 class LNSingleton : public engine::Component {
 public:
     static T& Instance();
+    // The live instance, or null when there is none (or no engine runs); never creates one.
+    static T* Existing();
 
 private:
     // Reads empty once the instance is gone or its engine has ended. Creating the
@@ -50,6 +52,16 @@ T& LNSingleton<T>::Instance() {
     T& created = world.CreateObject(name).template AddComponent<T>();
     s_instance = created;
     return created;
+}
+
+template <class T>
+T* LNSingleton<T>::Existing() {
+    if (T* live = s_instance.Get(); live && !live->IsDestroying()) return live;
+    engine::Engine* world = engine::Engine::TryCurrent();
+    if (!world) return nullptr;
+    for (T* candidate : world->FindObjectsOfType<T>(true))
+        if (!candidate->IsDestroying()) return candidate;
+    return nullptr;
 }
 
 }  // namespace Lumeno::Core
