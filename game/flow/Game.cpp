@@ -1,14 +1,19 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
+#include "game/flow/InterstitialManager.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
+#include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
+#include "game/player/Health.h"
 #include "game/ui/LevelMarkers.h"
+#include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -74,6 +79,7 @@ void Game::InitLobby() {
     if (!CheckDataInitialized()) return;
     SetTargetFrameRate();
     InitComponents();
+    if (_showMediationDebuggerInLobby) clientkits::AdNetworkKit::Get().ShowMediationDebugger();
     Log::Info("Lobby started");
 }
 
@@ -109,6 +115,8 @@ void Game::InitComponents() {
     if (auto* character = engine.FindObjectOfType<Character>(true)) {
         character->Init(_joystick, em::ObjectOf(start));
         character->onDie.Subscribe(this, &Game::FinishBad);
+        if (auto* health = character->gameObject().GetComponentInChildren<Health>(true))
+            health->SetCrossReward(engine.FindObjectOfType<BuyCrossReward>(true));
     }
 
     // An enemy whose content is bad logs it and stays out; the level goes on.
@@ -118,6 +126,9 @@ void Game::InitComponents() {
         exit->Init(_curtain);
         exit->onFinish.Subscribe(this, &Game::FinishGood);
     }
+
+    for (RewardBase* reward : engine.FindObjectsOfType<RewardBase>(true)) reward->Init();
+    for (SkipLevelReward* skip : engine.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
 }
 
 void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
@@ -138,8 +149,16 @@ engine::Routine Game::GoodFinishCoroutine() {
     StopPlayerInput();
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     // No interstitial ever follows the very first win.
-    if (!Prefs::HasKey(PREFS_FIRST_WIN)) Prefs::SetInt(PREFS_FIRST_WIN, 1);
-    LoadLevel();
+    if (!Prefs::HasKey(PREFS_FIRST_WIN)) {
+        Prefs::SetInt(PREFS_FIRST_WIN, 1);
+        LoadLevel();
+    } else if (auto* ads = InterstitialManager::Instance(); ads && ads->ShowReady()) {
+        ads->ShowInterstitial([game = engine::Handle<Game>(this)] {
+            if (Game* live = game.Get()) live->LoadLevel();
+        });
+    } else {
+        LoadLevel();
+    }
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
