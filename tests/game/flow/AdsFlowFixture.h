@@ -15,6 +15,19 @@
 
 namespace game::testing {
 
+// The boot scene's run-long ad objects, waking together.
+inline void AddAdObjects(engine::Engine& world) {
+    engine::testing::SceneBuilder scene;
+    scene.Object(101, "LNMain")
+        .With("LNMain")
+        .Object(102, "LNRemoteConfigManager")
+        .With("LNRemoteConfigManager");
+    scene.Object(103, "LNMediationManager").With("LNMediationManager").Object(104, "LNMax").With("LNMax");
+    scene.Object(105, "InterstitialManager").With("InterstitialManager");
+    scene.Object(106, "RewardsManager").With("RewardsManager");
+    scene.Instantiate(world, "ads");
+}
+
 class AdsFlowTest : public GameTest {
 protected:
     static constexpr const char* kInter = "dh-inter-android";
