@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace clientkits {
 
@@ -166,9 +169,37 @@ void AdNetworkKit::CloseShownAd() {
     if (_shown) Close();
 }
 
+void AdNetworkKit::ShowOverlay(AdNetworkFormat format) {
+    if (_settings.overlayTemplate.empty()) return;
+    engine::Engine& world = engine::Engine::Current();
+    engine::GameObject& overlay = world.Instantiate(engine::Prefab{_settings.overlayTemplate});
+    world.DontDestroyOnLoad(overlay);
+    _overlay = &overlay;
+    for (engine::Text* text : overlay.GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject().name() == "Format")
+            text->SetText(format == AdNetworkFormat::Interstitial ? "Advertisement"
+                                                                  : "Rewarded advertisement");
+    for (engine::Button* button : overlay.GetComponentsInChildren<engine::Button>(true))
+        if (button->gameObject().name() == "Close")
+            button->onClick.Subscribe(*button, [this] { CloseShownAd(); });
+    UpdateOverlay();
+}
+
+void AdNetworkKit::UpdateOverlay() {
+    engine::GameObject* overlay = _overlay.Get();
+    if (!overlay) return;
+    const float left = ShownSecondsLeft();
+    for (engine::Text* text : overlay->GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject().name() == "Countdown")
+            text->SetText(
+                left < 0.0f ? "" : "Closes in " + std::to_string(static_cast<int>(left + 0.999f)) + " s");
+}
+
 void AdNetworkKit::Close() {
     ShownAd ad = std::move(*_shown);
     _shown.reset();
+    if (engine::GameObject* overlay = _overlay.Get()) engine::Engine::Current().Destroy(*overlay);
+    _overlay = {};
     FormatEvents& events = EventsOf(ad.format);
     if (ad.rewards) events.OnAdReceivedReward.Raise(RewardNotice{ad.unitId, "coins", 1, ad.facts});
     events.OnAdHidden.Raise(AdNotice{ad.unitId, ad.facts});
@@ -185,6 +216,7 @@ void AdNetworkKit::AfterUpdate(float) {
     });
     for (auto& p : due) p.deliver();
     if (_shown && _shown->closesAt >= 0.0 && now >= _shown->closesAt) Close();
+    UpdateOverlay();
 }
 
 std::vector<MediatedNetwork> AdNetworkKit::MediatedNetworks() const {

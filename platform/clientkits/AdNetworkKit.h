@@ -18,6 +18,7 @@
 #include "platform/clientkits/AdNetworkKitSettings.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Handle.h"
 
 namespace clientkits {
 
@@ -113,6 +114,8 @@ private:
     AdFacts FactsFor(AdNetworkFormat format, std::string_view unitId, std::string_view placement) const;
     void Queue(double delaySeconds, std::function<void()> deliver);
     void Close();
+    void ShowOverlay(AdNetworkFormat format);
+    void UpdateOverlay();
     static double Now();
 
     AdNetworkKitSettings _settings;
@@ -128,6 +131,7 @@ private:
     std::optional<ShownAd> _shown;
     std::vector<Pending> _pending;
     int _served = 0;
+    engine::Handle<engine::GameObject> _overlay;
 };
 
 }  // namespace clientkits

@@ -21,6 +21,7 @@ void AdNetworkKitSettings::DeclareFields(engine::Fields<AdNetworkKitSettings>& f
     f("initSucceeds", &AdNetworkKitSettings::initSucceeds);
     f("units", &AdNetworkKitSettings::units);
     f("mediatedNetworks", &AdNetworkKitSettings::mediatedNetworks);
+    f("overlayTemplate", &AdNetworkKitSettings::overlayTemplate);
 }
 
 }  // namespace clientkits

@@ -37,6 +37,9 @@ struct AdNetworkKitSettings {
     bool initSucceeds = true;
     std::vector<AdUnitBehaviour> units;
     std::vector<std::string> mediatedNetworks;
+    // The object template drawn over the game while a full-screen ad is up: a canvas holding texts
+    // named "Countdown" and "Format" and a button named "Close". Empty: nothing is drawn.
+    std::string overlayTemplate;
 
     static void DeclareFields(engine::Fields<AdNetworkKitSettings>& f);
 };
