@@ -152,6 +152,7 @@ void AdNetworkKit::Show(AdNetworkFormat format, std::string_view unitId, std::st
     _shown = ShownAd{format, id, facts, closesAt, format == AdNetworkFormat::Rewarded && behaviour.rewards};
     Log::Info("Ad network kit shows " + std::string(FormatName(format)) + " " + id + " at '" +
               std::string(placement) + "'");
+    ShowOverlay(format);
     Queue(kDisplayDelay, [this, format, id, facts] {
         EventsOf(format).OnAdDisplayed.Raise(AdNotice{id, facts});
     });

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kit/core/LumenoSDK.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/game/flow/AdsFlowFixture.h"
 
 namespace game::testing {
@@ -89,6 +91,33 @@ TEST_F(AdsFlowTest, ARewardOutsideARequestAppliesNothing) {
     // The same reward reported again, as a debug tool might.
     Lumeno::Mediation::LNMediation::Callbacks().OnRewardedAdRewardReceived.Raise({});
     EXPECT_EQ(applied, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+engine::GameObject* OverlayPart(engine::Engine& world, std::string_view name) {
+    engine::GameObject* overlay = world.FindObject("AdOverlay");
+    if (!overlay) return nullptr;
+    return FindByName({overlay}, name);
+}
+
+TEST_F(AdsFlowTest, AShownAdIsAnOverlayWithACountdownWhoseCloseButtonEndsIt) {
+    Script(kInter, {.showSeconds = 10.0f});
+    StartAds();
+    int continued = 0;
+    Interstitials().ShowInterstitial([&] { ++continued; });
+    Run(2.0f);
+    ASSERT_NE(OverlayPart(engine, "Countdown"), nullptr);
+    EXPECT_EQ(OverlayPart(engine, "Countdown")->GetComponent<engine::Text>()->text(), "Closes in 9 s");
+    OverlayPart(engine, "Close")->GetComponent<engine::Button>()->Click();
+    Run(0.5f);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine.FindObject("AdOverlay"), nullptr);
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ TEST_F(LNMaxTest, EveryUnitLoadsOnceTheKitAndConsentAreInAndReportsItsLoadingTim
     EXPECT_TRUE(std::ranges::count(analytics.Ids(), std::string("MaxConfigNetworkB")) == 1);
 }
 
+TEST_F(LNMaxTest, TheMediationDebuggerLogsTheKitsStateAndEachUnit) {
+    Script(kRewardedExtra, {.fill = false});
+    StartKit();
+    Seconds(1.5f);
+    LNMax::Instance().ShowMediationDebugger();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Mediation debugger: kit"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "INTER inter-main ready"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "REWARDED rewarded-extra idle, failed loads 1"));
+}
+
 TEST_F(LNMaxTest, AStartTheWatchdogFailedStillLoadsAdsWhenTheKitComesUpLate) {
     clientkits::AdNetworkKitSettings slow;
     slow.initSeconds = 4.0f;
