@@ -6,8 +6,8 @@
 
 #include "kit/core/GDPRCountryCodes.h"
 #include "kit/core/JsonText.h"
-#include "platform/net/HttpSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/net/HttpSystem.h"
 
 namespace Lumeno::Core {
 
@@ -33,11 +33,14 @@ bool GDPRCountries::isGDPRApplied(const UserLocation& location) {
 }
 
 void GDPRCountries::GetLocalisationCode(std::function<void(UserLocation)> callback) {
-    engine::HttpSystem::Client().Get(
-        GEOLOCATION_URL, {}, GEOLOCATION_TIMEOUT_SECONDS,
-        [callback = std::move(callback)](engine::HttpResponse response) {
-            callback(ReadLocation(response));
-        });
+    GetLocalisationCode(GEOLOCATION_URL, std::move(callback));
+}
+
+void GDPRCountries::GetLocalisationCode(std::string_view url, std::function<void(UserLocation)> callback) {
+    engine::HttpSystem::Client().Get(url, {}, GEOLOCATION_TIMEOUT_SECONDS,
+                                     [callback = std::move(callback)](engine::HttpResponse response) {
+                                         callback(ReadLocation(response));
+                                     });
 }
 
 UserLocation GDPRCountries::ReadLocation(const engine::HttpResponse& response) {

@@ -21,6 +21,8 @@ public:
     static bool isGDPRApplied(const UserLocation& location);
     // Calls back on the main thread once the lookup has ended; an empty location when it failed.
     static void GetLocalisationCode(std::function<void(UserLocation)> callback);
+    // The same lookup at another geolocation address (a setting of the provider).
+    static void GetLocalisationCode(std::string_view url, std::function<void(UserLocation)> callback);
     // The location in a geolocation answer; empty, with an error log, for a failure or an unreadable body.
     static UserLocation ReadLocation(const engine::HttpResponse& response);
 };

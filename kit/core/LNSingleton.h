@@ -21,6 +21,8 @@ template <class T>
 class LNSingleton : public engine::Component {
 public:
     static T& Instance();
+    // The live instance, or null when there is none (or no engine runs); never creates one.
+    static T* Existing();
 
 private:
     // A weak id: it reads as unset once the instance is gone (or belongs to an engine that has ended).
@@ -55,6 +57,19 @@ T& LNSingleton<T>::Instance() {
     T& created = world.CreateObject(name).template AddComponent<T>();
     _instance = created.id();
     return created;
+}
+
+template <class T>
+T* LNSingleton<T>::Existing() {
+    std::lock_guard lock(_lock);
+    if (auto* live = dynamic_cast<T*>(engine::detail::LookupComponent(_instance));
+        live && !live->IsDestroying())
+        return live;
+    engine::Engine* world = engine::Engine::TryCurrent();
+    if (!world) return nullptr;
+    for (T* candidate : world->FindObjectsOfType<T>(true))
+        if (!candidate->IsDestroying()) return candidate;
+    return nullptr;
 }
 
 }  // namespace Lumeno::Core

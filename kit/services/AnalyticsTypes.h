@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "kit/core/ILNModuleServices.h"
+#include "platform/device/Culture.h"
 
 namespace Lumeno::Analytics {
 
@@ -35,7 +37,14 @@ enum class AdType {
     MREC = 9,
 };
 
+// The names the back-ends send.
+std::string_view NameOf(ProgressionStatus status);
+std::string_view NameOf(AdAction action);
+std::string_view NameOf(AdType type);
+
 using FieldValue = Core::EventFieldValue;
+// A field's value as text: numbers in the culture, bools as "True"/"False".
+std::string FieldText(const FieldValue& value, const engine::Culture& culture);
 using CustomFields = Core::EventFields;
 
 struct ProgressionEventArgs {

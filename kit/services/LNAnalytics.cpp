@@ -1,40 +1,44 @@
 #include "kit/services/LNAnalytics.h"
 
 #include "kit/services/AnalyticsCallbacks.h"
+#include "kit/services/LNAnalyticsManager.h"
 
 namespace Lumeno::Analytics {
 
-// The analytics manager's hub. Until that manager joins the kit the facade
-// keeps the hub itself, so the events are raised for whoever subscribes.
+namespace {
+
+// A manager that does not exist has no subscribers: the call is dropped
+// without making one (and without the consent chain it would pull in).
+template <class Args>
+void Send(void (LNAnalyticsManager::*send)(const Args&), Args args) {
+    if (LNAnalyticsManager* manager = LNAnalyticsManager::Existing()) (manager->*send)(args);
+}
+
+}  // namespace
+
 AnalyticsCallbacks& LNAnalytics::Callbacks() {
-    static AnalyticsCallbacks hub;
-    return hub;
+    return LNAnalyticsManager::Instance().Callbacks();
 }
 
 void LNAnalytics::NewProgressionEvent(ProgressionStatus status, std::string level, std::string subLevel,
                                       int score) {
-    auto& hub = Callbacks();
-    if (hub.OnSendProgressionEvent.HasSubscribers())
-        hub.OnSendProgressionEvent.Raise({status, std::move(level), std::move(subLevel), score});
+    Send(&LNAnalyticsManager::SendProgressionEvent,
+         ProgressionEventArgs{status, std::move(level), std::move(subLevel), score});
 }
 
 void LNAnalytics::NewDesignEvent(std::string eventId, float eventValue) {
-    auto& hub = Callbacks();
-    if (hub.OnSendDesignEventSimple.HasSubscribers())
-        hub.OnSendDesignEventSimple.Raise({std::move(eventId), eventValue});
+    Send(&LNAnalyticsManager::SendDesignEventSimple, DesignEventSimpleArgs{std::move(eventId), eventValue});
 }
 
 void LNAnalytics::NewDesignEvent(std::string eventId, CustomFields customFields, float eventValue) {
-    auto& hub = Callbacks();
-    if (hub.OnSendDesignEventDictio.HasSubscribers())
-        hub.OnSendDesignEventDictio.Raise({std::move(eventId), std::move(customFields), eventValue});
+    Send(&LNAnalyticsManager::SendDesignEventDictio,
+         DesignEventDictioArgs{std::move(eventId), std::move(customFields), eventValue});
 }
 
 void LNAnalytics::NewAdEvent(AdAction adAction, AdType adType, std::string adSdkName,
                              std::string adPlacement) {
-    auto& hub = Callbacks();
-    if (hub.OnSendAdEvent.HasSubscribers())
-        hub.OnSendAdEvent.Raise({adAction, adType, std::move(adSdkName), std::move(adPlacement)});
+    Send(&LNAnalyticsManager::SendAdEvent,
+         AdEventArgs{adAction, adType, std::move(adSdkName), std::move(adPlacement)});
 }
 
 std::string LNAnalytics::CreateEventId(std::initializer_list<std::string_view> parts) {

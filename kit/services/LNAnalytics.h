@@ -1,6 +1,6 @@
 // The static entry of everything the game and the kit report to analytics:
-// each call is raised as an event on the analytics hub, for every back-end
-// subscribed to it; with no subscriber it does nothing.
+// each call goes to the analytics manager, which raises it on its hub for every
+// back-end subscribed to it; with no subscriber (or no manager) it does nothing.
 #pragma once
 
 #include <initializer_list>

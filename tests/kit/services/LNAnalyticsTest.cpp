@@ -5,15 +5,19 @@
 
 #include "kit/services/AnalyticsCallbacks.h"
 #include "kit/services/LNAnalytics.h"
+#include "platform/engine/Engine.h"
+#include "tests/platform/engine/TestSupport.h"
 
 namespace Lumeno::Testing {
 namespace {
 
 using namespace Analytics;
 
+// The hub is the analytics manager's, made on first use in the running engine.
 class LNAnalyticsTest : public ::testing::Test {
 protected:
-    void TearDown() override { LNAnalytics::Callbacks().Clear(); }
+    engine::testing::LogCatcher log;
+    engine::Engine world;
     AnalyticsCallbacks& hub = LNAnalytics::Callbacks();
 };
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/core/ILNModuleServices.h"
 #include "kit/services/AnalyticsCallbacks.h"
 #include "kit/services/LNAnalytics.h"
 #include "platform/device/Application.h"
@@ -30,16 +32,12 @@ inline std::filesystem::path KitFixtures() {
     return std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "kit";
 }
 
-// The design events with fields, in the order they were raised.
+// The module framework's design events, in the order they were raised; they
+// still reach the kit's services behind it.
 class AnalyticsRecorder {
 public:
-    AnalyticsRecorder() {
-        _subscription = Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Subscribe(
-            [this](const Analytics::DesignEventDictioArgs& e) { events.push_back(e); });
-    }
-    ~AnalyticsRecorder() {
-        Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Unsubscribe(_subscription);
-    }
+    AnalyticsRecorder() { _previous = Core::ProvideModuleServices(std::make_unique<Recording>(*this)); }
+    ~AnalyticsRecorder() { Core::ProvideModuleServices(std::move(_previous)); }
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
@@ -51,7 +49,25 @@ public:
     std::vector<Analytics::DesignEventDictioArgs> events;
 
 private:
-    engine::Subscription _subscription;
+    class Recording final : public Core::ILNModuleServices {
+    public:
+        explicit Recording(AnalyticsRecorder& owner) : _owner(owner) {}
+        void AddDefaultValue(std::string_view key, int value) override {
+            _owner._previous->AddDefaultValue(key, value);
+        }
+        bool GetBooleanValue(std::string_view key) override { return _owner._previous->GetBooleanValue(key); }
+        void InitializeDefaultValues() override { _owner._previous->InitializeDefaultValues(); }
+        void NewDesignEvent(std::initializer_list<std::string_view> idParts, Core::EventFields fields,
+                            float value) override {
+            _owner.events.push_back({Analytics::LNAnalytics::CreateEventId(idParts), fields, value});
+            _owner._previous->NewDesignEvent(idParts, std::move(fields), value);
+        }
+
+    private:
+        AnalyticsRecorder& _owner;
+    };
+
+    std::unique_ptr<Core::ILNModuleServices> _previous;
 };
 
 // The kit's root and its remote configuration, each on an object of its own, and the modules a case
@@ -66,7 +82,11 @@ public:
     }
     template <class Module>
     ModuleScene& Add(engine::Json fields = engine::Json::object()) {
-        _scene.Object(++_lastId, Module::Name()).With(Module::Name(), std::move(fields));
+        return Add(Module::Name(), std::move(fields));
+    }
+    // A component type by its scene name, on an object of the same name.
+    ModuleScene& Add(const std::string& type, engine::Json fields = engine::Json::object()) {
+        _scene.Object(++_lastId, type).With(type, std::move(fields));
         return *this;
     }
     void Instantiate(engine::Engine& world) const { _scene.Instantiate(world, "modules"); }
@@ -95,7 +115,6 @@ protected:
         world.reset();
         engine::Prefs::Use(nullptr);
         prefs.reset();
-        Analytics::LNAnalytics::Callbacks().Clear();
         engine::Culture::SetDevice(engine::Culture::Invariant());
         engine::Application::SetInfo(_previousApplication);
         UseContent(_previousContent);
@@ -105,6 +124,17 @@ protected:
     void UseContent(const std::filesystem::path& root) {
         engine::Content::SetRoot(root);
         engine::Resources::ClearCache();
+    }
+
+    // A copy of the kit's fixture content in which the named settings assets read as given.
+    void UseFixturesWith(const std::vector<std::pair<std::string, engine::Json>>& assets) {
+        std::filesystem::copy(
+            KitFixtures(), _content.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [name, json] : assets) {
+            std::ofstream(_content.path() / "Resources" / "Lumeno" / (name + ".json")) << json.dump(2);
+        }
+        UseContent(_content.path());
     }
 
     // The application ends and starts again over the same saved data.
@@ -131,6 +161,7 @@ private:
         engine::Prefs::Use(prefs.get());
     }
 
+    engine::testing::TempDirectory _content;
     std::filesystem::path _previousContent;
     engine::ApplicationInfo _previousApplication;
 };
