@@ -1,17 +1,15 @@
 #include "kit/ads/AdsConsent.h"
 
-#include "kit/services/LNRemoteConfig.h"
+#include "kit/services/LNAuthorizationTracking.h"
 
 namespace Lumeno::Mediation {
 
-// Until the kit carries its consent module, the step before it in the start
-// chain (remote configuration) stands for it, and no consent is assumed.
 Core::ModuleCallbacks& AdsConsent::Callbacks() {
-    return RemoteConfig::LNRemoteConfig::Callbacks();
+    return Consent::LNAuthorizationTracking::GDPRCallbacks();
 }
 
 bool AdsConsent::HasFullConsent() {
-    return false;
+    return Consent::LNAuthorizationTracking::HasFullConsent();
 }
 
 }  // namespace Lumeno::Mediation

@@ -1,4 +1,4 @@
-// The one place where advertising learns of the user's consent: the hub whose
+// The one place where advertising learns of the user's consent: the GDPR hub, whose
 // completion means consent is settled, and whether the user gave full consent.
 #pragma once
 

@@ -8,6 +8,8 @@
 #include "kit/ads/LNMax.h"
 #include "kit/ads/LNMediation.h"
 #include "kit/ads/LNMediationManager.h"
+#include "kit/services/AnalyticsCallbacks.h"
+#include "kit/services/LNAnalytics.h"
 #include "platform/clientkits/AdNetworkKit.h"
 #include "tests/kit/support/KitTestSupport.h"
 
@@ -44,6 +46,30 @@ public:
         hub.OnRewardedAdFailedToLoad.Subscribe(
             [&out, label] { out.push_back(label + " RewardedLoadFailed"); });
     }
+};
+
+// The design events with fields sent through the analytics facade, in order.
+class DesignEvents {
+public:
+    DesignEvents() {
+        _subscription = Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Subscribe(
+            [this](const Analytics::DesignEventDictioArgs& e) { events.push_back(e); });
+    }
+    ~DesignEvents() {
+        Analytics::LNAnalytics::Callbacks().OnSendDesignEventDictio.Unsubscribe(_subscription);
+    }
+    DesignEvents(const DesignEvents&) = delete;
+    DesignEvents& operator=(const DesignEvents&) = delete;
+
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const auto& e : events) ids.push_back(e.eventId);
+        return ids;
+    }
+    std::vector<Analytics::DesignEventDictioArgs> events;
+
+private:
+    engine::Subscription _subscription;
 };
 
 class AdsTest : public KitTest {

@@ -5,7 +5,9 @@
 
 #include "kit/ads/LNMediationMaxInterstitialAd.h"
 #include "kit/ads/LNMediationMaxRewardedAd.h"
+#include "kit/services/LNAuthorizationTracking.h"
 #include "kit/services/LNRemoteConfig.h"
+#include "platform/device/Device.h"
 #include "tests/kit/ads/AdsTestSupport.h"
 
 namespace Lumeno::Testing {
@@ -43,18 +45,30 @@ TEST_F(LNMaxTest, UnitsComeFromTheSettingsTrimmedAndBadEntriesAreSkippedWithAWar
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "ios-"));
 }
 
-TEST_F(LNMaxTest, ConsentIsPassedBeforeTheKitStartsAndNoDeviceIdWithoutFullConsent) {
+TEST_F(LNMaxTest,
+       ConsentIsPassedAtTheStartAndAgainAtEachConsentCompletionWithTheDeviceIdOnlyUnderFullConsent) {
     Kit().SetUserId("left-over");
     StartKit();
     Steps(1);
+    EXPECT_EQ(Kit().HasUserConsent(), Consent::LNAuthorizationTracking::HasFullConsent());
+    EXPECT_FALSE(Kit().IsAgeRestrictedUser());
+
+    Consent::LNAuthorizationTracking::GdprStatus().targetedAdvertising = false;
+    Consent::LNAuthorizationTracking::GDPRCallbacks().OnInitialized.Raise(true);
     EXPECT_FALSE(Kit().HasUserConsent());
     EXPECT_TRUE(Kit().DoNotSell());
-    EXPECT_FALSE(Kit().IsAgeRestrictedUser());
-    EXPECT_EQ(Kit().UserId(), "");
+    EXPECT_EQ(Kit().UserId(), "") << "a refusal withdraws the device id given before";
+
+    Consent::LNAuthorizationTracking::GdprStatus().targetedAdvertising = true;
+    Consent::LNAuthorizationTracking::GDPRCallbacks().OnInitialized.Raise(true);
+    ASSERT_TRUE(Consent::LNAuthorizationTracking::HasFullConsent());
+    EXPECT_TRUE(Kit().HasUserConsent());
+    EXPECT_FALSE(Kit().DoNotSell());
+    EXPECT_EQ(Kit().UserId(), engine::Device::deviceUniqueIdentifier());
 }
 
 TEST_F(LNMaxTest, EveryUnitLoadsOnceTheKitAndConsentAreInAndReportsItsLoadingTime) {
-    AnalyticsRecorder analytics;
+    DesignEvents analytics;
     StartKit();
     Steps(1);
     EXPECT_FALSE(LNMediation::IsInterstitialReady());
