@@ -6,8 +6,18 @@
 
 namespace Lumeno::Mediation {
 
-using Analytics::AdAction;
-using Analytics::AdType;
+const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdInterstitialAbstract::Events() const {
+    using M = MediationCallbacks;
+    static const FormatEvents events{Analytics::AdType::Interstitial,
+                                     &M::OnInterstitialAdLoaded,
+                                     &M::OnInterstitialAdFailedToLoad,
+                                     &M::OnInterstitialAdDisplayed,
+                                     &M::OnInterstitialAdFailedToDisplay,
+                                     &M::OnInterstitialAdClicked,
+                                     &M::OnInterstitialClosed,
+                                     &M::OnInterstitialAdImpression};
+    return events;
+}
 
 void LNMediationAdInterstitialAbstract::ShowImpl() {
     try {
@@ -19,41 +29,9 @@ void LNMediationAdInterstitialAbstract::ShowImpl() {
     }
 }
 
-void LNMediationAdInterstitialAbstract::TriggerLoadedEventImpl() {
-    SendAdEvent(AdAction::Loaded, AdType::Interstitial, _loadedAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdLoaded, _loadedAdInfo);
-}
-
-void LNMediationAdInterstitialAbstract::TriggerLoadFailedEventImpl() {
-    SendLoadFailedAdEvent(AdType::Interstitial);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdFailedToLoad);
-}
-
 void LNMediationAdInterstitialAbstract::TriggerDisplayedEventImpl() {
-    SendAdEvent(AdAction::Show, AdType::Interstitial, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdDisplayed, _showingAdInfo);
+    LNMediationAdFullscreenAbstract::TriggerDisplayedEventImpl();
     ReportResult(true);
-}
-
-void LNMediationAdInterstitialAbstract::RaiseDisplayFailed(const MediationAdInfo& info) {
-    SendAdEvent(AdAction::FailedShow, AdType::Interstitial, info);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdFailedToDisplay, info);
-}
-
-void LNMediationAdInterstitialAbstract::TriggerClickedEventImpl() {
-    SendAdEvent(AdAction::Clicked, AdType::Interstitial, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdClicked, _showingAdInfo);
-}
-
-void LNMediationAdInterstitialAbstract::TriggerClosedEventImpl() {
-    SendAdEvent(AdAction::Dismissed, AdType::Interstitial, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialClosed, _showingAdInfo);
-}
-
-void LNMediationAdInterstitialAbstract::TriggerImpressionEventImpl() {
-    SendAdEvent(AdAction::Impression, AdType::Interstitial, _impressionAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnInterstitialAdImpression,
-                    ImpressionArgs{AdUnitId(), _impressionAdInfo});
 }
 
 }  // namespace Lumeno::Mediation

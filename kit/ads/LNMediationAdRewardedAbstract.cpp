@@ -12,6 +12,15 @@ using Analytics::AdAction;
 using Analytics::AdType;
 using Analytics::LNAnalytics;
 
+const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdRewardedAbstract::Events() const {
+    using M = MediationCallbacks;
+    static const FormatEvents events{Analytics::AdType::RewardedVideo, &M::OnRewardedAdLoaded,
+                                     &M::OnRewardedAdFailedToLoad,     &M::OnRewardedAdDisplayed,
+                                     &M::OnRewardedAdFailedToDisplay,  &M::OnRewardedAdClicked,
+                                     &M::OnRewardedAdClosed,           &M::OnRewardedAdImpression};
+    return events;
+}
+
 void LNMediationAdRewardedAbstract::ShowImpl() {
     const std::string placement = _showingAdInfo.Placement();
     try {
@@ -34,42 +43,6 @@ void LNMediationAdRewardedAbstract::TriggerRewardEvent() {
                             _showingAdInfo.Placement());
     RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdRewardReceived, _showingAdInfo);
     ReportResult(true);
-}
-
-void LNMediationAdRewardedAbstract::TriggerLoadedEventImpl() {
-    SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, _loadedAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdLoaded, _loadedAdInfo);
-}
-
-void LNMediationAdRewardedAbstract::TriggerLoadFailedEventImpl() {
-    SendLoadFailedAdEvent(AdType::RewardedVideo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdFailedToLoad);
-}
-
-void LNMediationAdRewardedAbstract::TriggerDisplayedEventImpl() {
-    SendAdEvent(AdAction::Show, AdType::RewardedVideo, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdDisplayed, _showingAdInfo);
-}
-
-void LNMediationAdRewardedAbstract::RaiseDisplayFailed(const MediationAdInfo& info) {
-    SendAdEvent(AdAction::FailedShow, AdType::RewardedVideo, info);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdFailedToDisplay, info);
-}
-
-void LNMediationAdRewardedAbstract::TriggerClickedEventImpl() {
-    SendAdEvent(AdAction::Clicked, AdType::RewardedVideo, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdClicked, _showingAdInfo);
-}
-
-void LNMediationAdRewardedAbstract::TriggerClosedEventImpl() {
-    SendAdEvent(AdAction::Dismissed, AdType::RewardedVideo, _showingAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdClosed, _showingAdInfo);
-}
-
-void LNMediationAdRewardedAbstract::TriggerImpressionEventImpl() {
-    SendAdEvent(AdAction::Impression, AdType::RewardedVideo, _impressionAdInfo);
-    RaiseOnBothHubs(&MediationCallbacks::OnRewardedAdImpression,
-                    ImpressionArgs{AdUnitId(), _impressionAdInfo});
 }
 
 }  // namespace Lumeno::Mediation

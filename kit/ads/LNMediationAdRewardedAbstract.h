@@ -3,11 +3,11 @@
 // displayed; a close without the reward reports nothing to it.
 #pragma once
 
-#include "kit/ads/LNMediationAdAbstract.h"
+#include "kit/ads/LNMediationAdFullscreenAbstract.h"
 
 namespace Lumeno::Mediation {
 
-class LNMediationAdRewardedAbstract : public LNMediationAdAbstract {
+class LNMediationAdRewardedAbstract : public LNMediationAdFullscreenAbstract {
 public:
     static constexpr const char* EVENT_SHOW_PREFIX = "RewardedShow";
     static constexpr const char* EVENT_SHOW_SUFFIX = "Requested";
@@ -23,15 +23,8 @@ protected:
     // The network's show call under the showing placement; it may throw.
     virtual void ShowAd() = 0;
 
+    const FormatEvents& Events() const override;
     void ShowImpl() override;
-    void HideImpl() override {}
-    void TriggerLoadedEventImpl() override;
-    void TriggerLoadFailedEventImpl() override;
-    void TriggerDisplayedEventImpl() override;
-    void RaiseDisplayFailed(const MediationAdInfo& info) override;
-    void TriggerClickedEventImpl() override;
-    void TriggerClosedEventImpl() override;
-    void TriggerImpressionEventImpl() override;
 };
 
 }  // namespace Lumeno::Mediation
