@@ -33,10 +33,9 @@ void InterstitialManager::Awake() {
     Init();
 }
 
+// The closed-event subscription belongs to this component and drops out with it.
 void InterstitialManager::OnDestroy() {
-    if (s_instance != this) return;
-    s_instance = nullptr;
-    if (_closed) LNMediation::Callbacks().OnInterstitialClosed.Unsubscribe(_closed);
+    if (s_instance == this) s_instance = nullptr;
 }
 
 void InterstitialManager::Init() {
@@ -47,7 +46,7 @@ void InterstitialManager::Init() {
 engine::Routine InterstitialManager::WaitReady() {
     co_await engine::WaitUntil([] { return LNMediation::IsInterstitialReady(); });
     _isReady = true;
-    _closed = LNMediation::Callbacks().OnInterstitialClosed.Subscribe(
+    LNMediation::Callbacks().OnInterstitialClosed.Subscribe(
         *this, [this](const MediationAdInfo& info) { InterstitialComplete(info); });
 }
 

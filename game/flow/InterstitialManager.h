@@ -49,7 +49,6 @@ private:
     float _nextAllowedTime = 0.0f;
     std::function<void()> _continuation;
     engine::RoutineHandle _answerWatch;
-    engine::Subscription _closed;
 };
 
 }  // namespace game

@@ -27,12 +27,9 @@ void RewardsManager::Awake() {
     Init();
 }
 
+// The hub subscriptions belong to this component and drop out with it.
 void RewardsManager::OnDestroy() {
-    if (s_instance != this) return;
-    s_instance = nullptr;
-    auto& hub = LNMediation::Callbacks();
-    if (_rewarded) hub.OnRewardedAdRewardReceived.Unsubscribe(_rewarded);
-    if (_closed) hub.OnRewardedAdClosed.Unsubscribe(_closed);
+    if (s_instance == this) s_instance = nullptr;
 }
 
 void RewardsManager::Init() {
@@ -45,9 +42,8 @@ engine::Routine RewardsManager::WaitReady() {
     co_await engine::WaitUntil([] { return LNMediation::IsRewardedReady(); });
     _isReady = true;
     auto& hub = LNMediation::Callbacks();
-    _rewarded =
-        hub.OnRewardedAdRewardReceived.Subscribe(*this, [this](const MediationAdInfo& i) { ApplyReward(i); });
-    _closed = hub.OnRewardedAdClosed.Subscribe(*this, [this](const MediationAdInfo& i) { ResetGame(i); });
+    hub.OnRewardedAdRewardReceived.Subscribe(*this, [this](const MediationAdInfo& i) { ApplyReward(i); });
+    hub.OnRewardedAdClosed.Subscribe(*this, [this](const MediationAdInfo& i) { ResetGame(i); });
     onReady.Raise();
 }
 

@@ -45,8 +45,6 @@ private:
     bool _waitStarted = false;
     bool _showing = false;
     engine::RoutineHandle _answerWatch;
-    engine::Subscription _rewarded;
-    engine::Subscription _closed;
 };
 
 }  // namespace game
