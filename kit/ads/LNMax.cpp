@@ -122,8 +122,12 @@ void LNMax::InitializeMediationAds() {
             LogWarning("Unit " + Trimmed(*id) + " is of a format this build does not show");
 
     for (const LNAdUnit& entry : settings.AdditionalUnitIds) {
+        if (entry.platform != AdUnitPlatform::Android) continue;
         const std::string id = Trimmed(entry.unitId);
-        if (id.empty() || entry.platform != AdUnitPlatform::Android) continue;
+        if (id.empty()) {
+            LogWarning("An additional unit has a blank id; skipped");
+            continue;
+        }
         const bool taken = std::ranges::any_of(LNMediationAds, [&](const auto& e) { return e.first == id; });
         if (taken) {
             LogWarning("Additional unit " + id + " is already configured; skipped");

@@ -41,7 +41,8 @@ TEST_F(LNMaxTest, UnitsComeFromTheSettingsTrimmedAndBadEntriesAreSkippedWithAWar
     EXPECT_EQ(LNMediationManager::Instance().AllAdUnits.size(), 3u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "inter-main is already configured"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "appopen-extra is AppOpen"));
-    // The iOS entries and the blank one go without a word.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "blank id"));
+    // The iOS entries are another build's and go without a word.
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "ios-"));
 }
 
