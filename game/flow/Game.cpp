@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
@@ -59,6 +60,7 @@ void Game::Init() {
     _isLobby = scene == SCENE_LOBBY;
     _levelNumber = ParseNamberLevel(scene);
     Prefs::SetString(PREFS_RESUME_SCENE, scene);
+    if (Analytics* analytics = Analytics::Instance()) analytics->RaiseLevelStart(_levelNumber);
     if (_isLobby) {
         InitLobby();
     } else {
@@ -147,6 +149,8 @@ void Game::StopPlayerInput() {
 engine::Routine Game::GoodFinishCoroutine() {
     co_await engine::WaitSeconds(kGoodFinishWait);
     StopPlayerInput();
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     // No interstitial ever follows the very first win.
     if (!Prefs::HasKey(PREFS_FIRST_WIN)) {
@@ -169,6 +173,8 @@ engine::Routine Game::BadFinishCoroutine() {
         button->onClick.Subscribe(this, &Game::StartReload);
         _reloadListenerAdded = true;
     }
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelReset(_levelNumber, GetTimeLevel(), Analytics::RESULT_FAIL);
     co_await engine::WaitSeconds(_delayBadFinish);
     if (auto* lose = _loseUI.Get()) lose->Activate();
     em::Deactivate(_gameUI);
@@ -176,6 +182,8 @@ engine::Routine Game::BadFinishCoroutine() {
 
 engine::Routine Game::ForceGoodFinishCoroutine() {
     engine::Tweens::KillAll();
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->IncreaseLevelNumber();
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
@@ -191,6 +199,8 @@ engine::Routine Game::ReloadCO() {
 }
 
 void Game::SkipLevel() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     LoadLevel();
 }
@@ -218,7 +228,16 @@ void Game::NextLevel() {
     Engine::Current().LoadScene(SCENE_LOBBY);
 }
 
-void Game::ReloadLevel() { ReloadScene(); }
+void Game::ReloadLevel() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelReset(_levelNumber, GetTimeLevel(), Analytics::RESULT_FAIL);
+    ReloadScene();
+}
+
+void Game::OnApplicationQuit() {
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
+}
 
 void Game::ReloadScene() { Engine::Current().LoadScene(Engine::Current().ActiveSceneName()); }
 

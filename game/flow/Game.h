@@ -25,6 +25,7 @@ public:
     static void DeclareFields(engine::Fields<Game>& f);
 
     void Awake() override;
+    void OnApplicationQuit() override;
 
     void Init();
     void FinishGood();

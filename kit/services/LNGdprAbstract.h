@@ -12,6 +12,7 @@
 #include "kit/services/LNAuthorizationTracking.h"
 #include "kit/services/LNGDPRManager.h"
 #include "kit/services/LNRemoteConfig.h"
+#include "platform/device/Device.h"
 
 namespace Lumeno::Consent {
 
@@ -65,6 +66,13 @@ protected:
         const int type = RemoteConfig::LNRemoteConfig::GetIntValue(LNGDPRManager::RC_GDPR_TYPE);
         bool result = true;
         if (type == RemoteConfig()) {
+            if (LNAuthorizationTracking::IsAttCompliant() &&
+                engine::Device::internetReachability() == engine::NetworkReachability::NotReachable) {
+                // The lookup would fail the same way: go on at once with an unknown location.
+                this->Log("No connection: the location is unknown");
+                InitWithLocalisation({});
+                return;
+            }
             if (LNAuthorizationTracking::IsAttCompliant()) {
                 this->Log("Tracking is permitted: the location is looked up");
                 Core::GDPRCountries::GetLocalisationCode(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/GameData.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/InputRecording.h"
 #include "platform/engine/Random.h"
@@ -19,7 +20,12 @@ protected:
         engine.SetBuildList(engine::Content::LoadBuildList());
         engine.OnSceneLoaded([this](const std::string& name) { scenes.push_back(name); });
         engine::Random::InitState(2024);
+        // The boot scene's kit asks the network for the location; the scenes run offline.
+        engine::DeviceSettings offline;
+        offline.internetReachability = engine::NetworkReachability::NotReachable;
+        engine::Device::UseSettings(offline);
     }
+    ~LevelFlowFixture() override { engine::Device::UseSettings({}); }
 
     void Record(const std::string& events) {
         engine.System<engine::InputRecording>().LoadFromText(R"({"events": [)" + events + "]}", "recording");

@@ -12,6 +12,7 @@
 #include "kit/services/LNGdprDisplaySimpleWithSettings.h"
 #include "kit/services/LNRemoteConfig.h"
 #include "kit/services/LNSystemATT.h"
+#include "platform/device/Device.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiDriver.h"
@@ -197,6 +198,24 @@ TEST_F(ConsentTest, RefusedTrackingFailsWithoutWindowAndSavesNothing) {
     EXPECT_FALSE(LNAuthorizationTracking::HasFullConsent());
     EXPECT_EQ(server.Server().Arrived(), 0) << "no location lookup without tracking permission";
     EXPECT_EQ(ReadSaved(), std::nullopt);
+}
+
+TEST_F(ConsentTest, OfflineLaunchInsideTheAreaAsksNothingSavesNothingAndIsAskedNextTime) {
+    engine::DeviceSettings offline;
+    offline.internetReachability = engine::NetworkReachability::NotReachable;
+    engine::Device::UseSettings(offline);
+    server.AnswerLocation(200, kFrance);
+    Boot();
+    ASSERT_TRUE(StepUntil(*world, [&] { return Completed(); }));
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(server.Server().Arrived(), 0);
+    EXPECT_EQ(ReadSaved(), std::nullopt);
+
+    engine::Device::UseSettings({});
+    NewRun();
+    Boot();
+    RunChain();
+    EXPECT_TRUE(WindowShown());
 }
 
 TEST_F(ConsentTest, GdprManagerReportsTheAnswerAsADesignEvent) {
