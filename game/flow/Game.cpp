@@ -2,14 +2,18 @@
 
 #include "game/ai/Enemy.h"
 #include "game/flow/Analytics.h"
+#include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
+#include "game/flow/InterstitialManager.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/ResumeScene.h"
+#include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
+#include "game/player/Health.h"
 #include "game/ui/AnimatedUI.h"
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
@@ -17,6 +21,7 @@
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
 #include "game/world/Note.h"
+#include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -83,6 +88,7 @@ void Game::InitLobby() {
     if (!CheckDataInitialized()) return;
     SetTargetFrameRate();
     InitComponents();
+    if (_showMediationDebuggerInLobby) clientkits::AdNetworkKit::Get().ShowMediationDebugger();
     Log::Info("Lobby started");
 }
 
@@ -126,6 +132,8 @@ void Game::InitComponents() {
     if (auto* character = world.FindObjectOfType<Character>(true)) {
         character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
+        if (auto* health = character->gameObject().GetComponentInChildren<Health>(true))
+            health->SetCrossReward(world.FindObjectOfType<BuyCrossReward>(true));
     }
 
     // Active notes are interactables too, so they are initialised a second time here.
@@ -144,6 +152,9 @@ void Game::InitComponents() {
         exit->Init(_curtain);
         exit->onFinish.Subscribe(this, &Game::FinishGood);
     }
+
+    for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
+    for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
 }
 
 void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
@@ -166,8 +177,16 @@ engine::Routine Game::GoodFinishCoroutine() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_WIN);
     if (GameData* data = GameData::Instance()) data->SetLevelNumber(_levelNumber);
     // No interstitial ever follows the very first win.
-    if (!Prefs::HasKey(PREFS_FIRST_WIN)) Prefs::SetInt(PREFS_FIRST_WIN, 1);
-    LoadLevel();
+    if (!Prefs::HasKey(PREFS_FIRST_WIN)) {
+        Prefs::SetInt(PREFS_FIRST_WIN, 1);
+        LoadLevel();
+    } else if (auto* ads = InterstitialManager::Instance(); ads && ads->ShowReady()) {
+        ads->ShowInterstitial([game = engine::Handle<Game>(this)] {
+            if (Game* live = game.Get()) live->LoadLevel();
+        });
+    } else {
+        LoadLevel();
+    }
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 

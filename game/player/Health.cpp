@@ -1,5 +1,6 @@
 #include "game/player/Health.h"
 
+#include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -77,6 +78,7 @@ void Health::CheckDie() {
         em::Deactivate(_lossImmortalEffect);
         em::Activate(_lossImmortalEffect);
         _shield = false;
+        if (auto* reward = _crossReward.Get()) reward->ResetState();
         return;
     }
     Die();
@@ -118,6 +120,11 @@ void Health::Resurrection() {
 void Health::SetImmortal() {
     em::Activate(_immortalEffect);
     _shield = true;
+}
+
+void Health::SetCrossReward(engine::Handle<BuyCrossReward> reward) {
+    _crossReward = reward;
+    if (auto* cross = reward.Get()) cross->SetHealthTarget(this);
 }
 
 float Health::Percent() const { return _maxHealth > 0.0f ? _curHealth / _maxHealth : 0.0f; }

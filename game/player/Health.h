@@ -16,6 +16,8 @@
 
 namespace game {
 
+class BuyCrossReward;
+
 class Health : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<Health>& f);
@@ -45,6 +47,8 @@ public:
     // Removal without the death reaction: no sound, clip, hidden objects or onDie.
     virtual void ForceDie();
     void SetImmortal();
+    // The cross reward that gave the shield hears when the shield is used up.
+    void SetCrossReward(engine::Handle<BuyCrossReward> reward);
 
     float Percent() const;
     float CurrentHealth() const { return _curHealth; }
@@ -79,6 +83,7 @@ private:
     engine::Handle<engine::ClipPlayer> _clipPlayer;
     bool _shield = false;
     Life _life = Life::Alive;
+    engine::Handle<BuyCrossReward> _crossReward;
 };
 
 }  // namespace game

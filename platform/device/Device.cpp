@@ -42,6 +42,8 @@ const std::string& Device::model() {
     return Settings().deviceModel;
 }
 
+const std::string& Device::deviceUniqueIdentifier() { return Settings().deviceUniqueIdentifier; }
+
 std::string Device::operatingSystem() {
     const std::string& configured = Settings().operatingSystem;
     return configured.empty() ? RunningSystem() : configured;

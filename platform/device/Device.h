@@ -16,6 +16,7 @@ public:
     static void UseSettings(DeviceSettings settings);
 
     static const std::string& model();
+    static const std::string& deviceUniqueIdentifier();
     static std::string operatingSystem();
     static NetworkReachability internetReachability();
     // Positive, random for each run of the program and the same throughout it.

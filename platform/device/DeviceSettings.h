@@ -53,6 +53,8 @@ struct AdvertisingIdSettings {
 
 struct DeviceSettings {
     std::string deviceModel = "Linux desktop";
+    // The engine's identifier of this device, the same in every run.
+    std::string deviceUniqueIdentifier = "standin-device-0001";
     // Empty: the running system's name and release.
     std::string operatingSystem;
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -60,6 +62,7 @@ struct DeviceSettings {
 
     static void DeclareFields(Fields<DeviceSettings>& f) {
         f("deviceModel", &DeviceSettings::deviceModel);
+        f("deviceUniqueIdentifier", &DeviceSettings::deviceUniqueIdentifier);
         f("operatingSystem", &DeviceSettings::operatingSystem);
         f("internetReachability", &DeviceSettings::internetReachability);
         f("advertisingId", &DeviceSettings::advertisingId);

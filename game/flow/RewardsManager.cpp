@@ -1,0 +1,98 @@
+#include "game/flow/RewardsManager.h"
+
+#include <string>
+
+#include "game/flow/AdAnswerLimit.h"
+#include "game/flow/InterstitialManager.h"
+#include "game/flow/SingletonMessages.h"
+#include "kit/ads/LNMediation.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace game {
+
+using engine::Log;
+using Lumeno::Mediation::LNMediation;
+using Lumeno::Mediation::MediationAdInfo;
+
+void RewardsManager::Awake() {
+    if (s_instance) {
+        Log::Error(std::string(SINGLETON_DUPLICATE_MESSAGE) + " (RewardsManager)");
+        engine().Destroy(*this);
+        return;
+    }
+    s_instance = *this;
+    engine().DontDestroyOnLoad(gameObject());
+    Init();
+}
+
+// The hub subscriptions belong to this component and drop out with it.
+void RewardsManager::OnDestroy() {
+    if (s_instance.Get() == this) s_instance.Reset();
+}
+
+void RewardsManager::Init() {
+    if (_waitStarted) return;
+    _waitStarted = true;
+    StartRoutine(WaitReady());
+}
+
+engine::Routine RewardsManager::WaitReady() {
+    co_await engine::WaitUntil([] { return LNMediation::IsRewardedReady(); });
+    _isReady = true;
+    auto& hub = LNMediation::Callbacks();
+    hub.OnRewardedAdRewardReceived.Subscribe(*this, [this](const MediationAdInfo& i) { ApplyReward(i); });
+    hub.OnRewardedAdClosed.Subscribe(*this, [this](const MediationAdInfo& i) { ResetGame(i); });
+    onReady.Raise();
+}
+
+void RewardsManager::ShowReward(RewardType type, std::function<void()> callback) {
+    _rewardType = type;
+    _callback = std::move(callback);
+    if (InterstitialManager* interstitials = InterstitialManager::Instance())
+        interstitials->UpdateWaitReload();
+    _showing = true;
+    engine::Time::SetTimeScale(0.0f);
+    onShow.Raise();
+    _answerWatch = StartRoutine(WaitForAnswer());
+    LNMediation::ShowRewarded([this](bool rewarded) { Callback(rewarded); },
+                              std::string(RewardPlacement(type)));
+}
+
+void RewardsManager::Callback(bool rewarded) {
+    if (rewarded) return;  // the reward itself comes with the hub's reward event
+    _callback = nullptr;
+    Resume();
+}
+
+engine::Routine RewardsManager::WaitForAnswer() {
+    co_await engine::WaitUnscaledSeconds(AD_ANSWER_LIMIT_SECONDS);
+    _answerWatch = {};
+    Log::Warning("The rewarded ad never closed; the game goes on");
+    _callback = nullptr;
+    Resume();
+}
+
+void RewardsManager::ApplyReward(const MediationAdInfo&) {
+    auto callback = std::move(_callback);
+    _callback = nullptr;  // one reward per request, whatever else the network reports
+    if (callback) callback();
+    onEnd.Raise();
+}
+
+void RewardsManager::ResetGame(const MediationAdInfo&) {
+    Resume();
+}
+
+void RewardsManager::Resume() {
+    if (!_showing) return;
+    _showing = false;
+    if (_answerWatch) StopRoutine(_answerWatch);
+    _answerWatch = {};
+    engine::Time::SetTimeScale(1.0f);
+}
+
+REGISTER_COMPONENT(RewardsManager);
+
+}  // namespace game
