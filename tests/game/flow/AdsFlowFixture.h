@@ -37,15 +37,7 @@ protected:
 
     // The ad objects wake, the kit starts and the first ads load.
     void StartAds() {
-        engine::testing::SceneBuilder scene;
-        scene.Object(101, "LNMain")
-            .With("LNMain")
-            .Object(102, "LNRemoteConfigManager")
-            .With("LNRemoteConfigManager");
-        scene.Object(103, "LNMediationManager").With("LNMediationManager").Object(104, "LNMax").With("LNMax");
-        scene.Object(105, "InterstitialManager").With("InterstitialManager");
-        scene.Object(106, "RewardsManager").With("RewardsManager");
-        scene.Instantiate(engine, "ads");
+        AddAdObjects(engine);
         Run(2.5f);
     }
     static void Script(const std::string& unitId, clientkits::AdUnitBehaviour behaviour) {
