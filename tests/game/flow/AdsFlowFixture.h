@@ -11,21 +11,18 @@
 #include "platform/clientkits/AdNetworkKit.h"
 #include "platform/engine/Time.h"
 #include "tests/game/GameTestSupport.h"
-#include "tests/platform/engine/SceneBuilder.h"
+#include "tests/kit/support/ModuleScene.h"
 
 namespace game::testing {
 
 // The boot scene's run-long ad objects, waking together.
 inline void AddAdObjects(engine::Engine& world) {
-    engine::testing::SceneBuilder scene;
-    scene.Object(101, "LNMain")
-        .With("LNMain")
-        .Object(102, "LNRemoteConfigManager")
-        .With("LNRemoteConfigManager");
-    scene.Object(103, "LNMediationManager").With("LNMediationManager").Object(104, "LNMax").With("LNMax");
-    scene.Object(105, "InterstitialManager").With("InterstitialManager");
-    scene.Object(106, "RewardsManager").With("RewardsManager");
-    scene.Instantiate(world, "ads");
+    Lumeno::Testing::ModuleScene()
+        .Add("LNMediationManager")
+        .Add("LNMax")
+        .Add("InterstitialManager")
+        .Add("RewardsManager")
+        .Instantiate(world);
 }
 
 class AdsFlowTest : public GameTest {

@@ -61,11 +61,7 @@ public:
     DesignEvents(const DesignEvents&) = delete;
     DesignEvents& operator=(const DesignEvents&) = delete;
 
-    std::vector<std::string> Ids() const {
-        std::vector<std::string> ids;
-        for (const auto& e : events) ids.push_back(e.eventId);
-        return ids;
-    }
+    std::vector<std::string> Ids() const { return EventIds(events); }
     std::vector<Analytics::DesignEventDictioArgs> events;
 
 private:
@@ -81,13 +77,7 @@ protected:
     // The root, remote configuration (which stands for consent here), the mediation manager and the
     // network module, all waking together.
     void StartKit() {
-        engine::testing::SceneBuilder scene;
-        scene.Object(1, "LNMain")
-            .With("LNMain")
-            .Object(2, "LNRemoteConfigManager")
-            .With("LNRemoteConfigManager");
-        scene.Object(3, "LNMediationManager").With("LNMediationManager").Object(4, "LNMax").With("LNMax");
-        scene.Instantiate(*world, "ads");
+        ModuleScene().Add("LNMediationManager").Add("LNMax").Instantiate(*world);
     }
     void Seconds(float seconds) { Steps(static_cast<int>(seconds / kFrame + 0.5f)); }
     static AdNetworkKit& Kit() { return AdNetworkKit::Get(); }

@@ -22,7 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Prefs.h"
-#include "tests/platform/engine/SceneBuilder.h"
+#include "tests/kit/support/ModuleScene.h"
 #include "tests/platform/engine/TestSupport.h"
 #include "tests/platform/storage/TempDirectory.h"
 
@@ -30,6 +30,13 @@ namespace Lumeno::Testing {
 
 inline std::filesystem::path KitFixtures() {
     return std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "kit";
+}
+
+// The identifiers of design events, in the order they were raised.
+inline std::vector<std::string> EventIds(const std::vector<Analytics::DesignEventDictioArgs>& events) {
+    std::vector<std::string> ids;
+    for (const auto& e : events) ids.push_back(e.eventId);
+    return ids;
 }
 
 // The module framework's design events, in the order they were raised; they
@@ -41,11 +48,7 @@ public:
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
-    std::vector<std::string> Ids() const {
-        std::vector<std::string> ids;
-        for (const auto& e : events) ids.push_back(e.eventId);
-        return ids;
-    }
+    std::vector<std::string> Ids() const { return EventIds(events); }
     std::vector<Analytics::DesignEventDictioArgs> events;
 
 private:
@@ -68,32 +71,6 @@ private:
     };
 
     std::unique_ptr<Core::ILNModuleServices> _previous;
-};
-
-// The kit's root and its remote configuration, each on an object of its own, and the modules a case
-// adds, named as they name themselves; all wake together as a scene's objects do.
-class ModuleScene {
-public:
-    ModuleScene() {
-        _scene.Object(1, "LNMain")
-            .With("LNMain")
-            .Object(2, "LNRemoteConfigManager")
-            .With("LNRemoteConfigManager");
-    }
-    template <class Module>
-    ModuleScene& Add(engine::Json fields = engine::Json::object()) {
-        return Add(Module::Name(), std::move(fields));
-    }
-    // A component type by its scene name, on an object of the same name.
-    ModuleScene& Add(const std::string& type, engine::Json fields = engine::Json::object()) {
-        _scene.Object(++_lastId, type).With(type, std::move(fields));
-        return *this;
-    }
-    void Instantiate(engine::Engine& world) const { _scene.Instantiate(world, "modules"); }
-
-private:
-    engine::testing::SceneBuilder _scene;
-    long long _lastId = 2;
 };
 
 class KitTest : public ::testing::Test {
