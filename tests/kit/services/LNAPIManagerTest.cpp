@@ -130,16 +130,19 @@ TEST_F(LNAPIManagerTest, EachRequestCarriesTheOrderedTextBodyAndItsSignature) {
     }
 }
 
-// The two requests travel on their own connections, so the server may receive them in either order.
+// The two requests travel on their own connections, so the server may receive them in either order;
+// the module's own events may follow them.
 TEST_F(LNAPIManagerTest, InitCarriesTheDefaultIdAndTheLaunchTheDevicesId) {
     Boot();
-    ASSERT_TRUE(Arrived(2));
     std::map<std::string, std::string> idByEvent;
-    for (const ReceivedRequest& r : server.Tracked())
-        idByEvent[Metric(r, "evt")] = Body(r)["idfa"].get<std::string>();
-    EXPECT_EQ(idByEvent, (std::map<std::string, std::string>{
-                             {std::string(LNAPIManager::EVENT_INIT), std::string(LNAPIManager::DEFAULT_ID)},
-                             {std::string(LNAPIManager::EVENT_LAUNCH), "38400000-8cf0-11bd-b23e-10b96e40000d"}}));
+    ASSERT_TRUE(StepUntil(*world, [&] {
+        for (const ReceivedRequest& r : server.Tracked())
+            idByEvent[Metric(r, "evt")] = Body(r)["idfa"].get<std::string>();
+        return idByEvent.contains(std::string(LNAPIManager::EVENT_INIT)) &&
+               idByEvent.contains(std::string(LNAPIManager::EVENT_LAUNCH));
+    }));
+    EXPECT_EQ(idByEvent[std::string(LNAPIManager::EVENT_INIT)], LNAPIManager::DEFAULT_ID);
+    EXPECT_EQ(idByEvent[std::string(LNAPIManager::EVENT_LAUNCH)], "38400000-8cf0-11bd-b23e-10b96e40000d");
 }
 
 struct ConsentCase {
