@@ -66,13 +66,14 @@ public:
     engine::testing::LoopbackServer& Server() { return _server; }
 
 private:
-    engine::testing::LoopbackServer _server;
     mutable std::mutex _mutex;
     int _geoStatus = 200;
     std::string _geoBody = R"({"country_code":"US","region_code":"NY"})";
     int _trackingStatus = 200;
     std::chrono::milliseconds _trackingHold{0};
     std::vector<ReceivedRequest> _tracked;
+    // Last, so that it stops and joins its threads before what its handlers write to goes.
+    engine::testing::LoopbackServer _server;
 };
 
 // Frames until `done` or five seconds of real time: a real server answers in between.
