@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/audio/SoundService.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
@@ -60,7 +61,9 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -157,10 +160,18 @@ void Game::InitComponents() {
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -202,6 +213,7 @@ engine::Routine Game::BadFinishCoroutine() {
     co_await engine::WaitSeconds(_delayBadFinish);
     if (auto* lose = _loseUI.Get()) lose->Activate();
     em::Deactivate(_gameUI);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Lose);
 }
 
 engine::Routine Game::ForceGoodFinishCoroutine() {
@@ -212,7 +224,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -244,7 +258,9 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    engine().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -263,9 +279,13 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
+void Game::ReloadScene() {
+    engine().LoadScene(engine().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -273,9 +293,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

@@ -1,0 +1,23 @@
+// Plays a sound each time the attack state of its object starts (the enemy
+// has spotted its target and sets off after it), or only the first time.
+#pragma once
+
+#include "game/audio/SoundId.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+
+namespace game::AI {
+
+class PlaySoundOnAttack final : public engine::Component {
+public:
+    static void DeclareFields(engine::Fields<PlaySoundOnAttack>& f);
+
+    void Start() override;
+    void PlaySound();
+
+private:
+    SoundId _audioClipId = SoundId::ButtonUniversal;
+    bool _once = false;
+};
+
+}  // namespace game::AI
