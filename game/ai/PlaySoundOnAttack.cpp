@@ -13,7 +13,8 @@ void PlaySoundOnAttack::DeclareFields(engine::Fields<PlaySoundOnAttack>& f) {
 }
 
 void PlaySoundOnAttack::Start() {
-    if (auto* attack = GetComponent<AttackAIState>()) {
+    _attackState = GetComponent<AttackAIState>();
+    if (auto* attack = _attackState.Get()) {
         attack->onStart.Subscribe(this, &PlaySoundOnAttack::PlaySound);
     } else {
         engine::Log::Error("PlaySoundOnAttack on '" + gameObject().name() +
@@ -22,10 +23,8 @@ void PlaySoundOnAttack::Start() {
 }
 
 void PlaySoundOnAttack::PlaySound() {
-    if (_once) {
-        if (auto* attack = GetComponent<AttackAIState>())
-            attack->onStart.Unsubscribe(this, &PlaySoundOnAttack::PlaySound);
-    }
+    if (auto* attack = _attackState.Get(); attack && _once)
+        attack->onStart.Unsubscribe(this, &PlaySoundOnAttack::PlaySound);
     if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(_audioClipId);
 }
 

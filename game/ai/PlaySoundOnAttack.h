@@ -5,8 +5,11 @@
 #include "game/audio/SoundId.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Handle.h"
 
 namespace game::AI {
+
+class AttackAIState;
 
 class PlaySoundOnAttack final : public engine::Component {
 public:
@@ -18,6 +21,7 @@ public:
 private:
     SoundId _audioClipId = SoundId::ButtonUniversal;
     bool _once = false;
+    engine::Handle<AttackAIState> _attackState;
 };
 
 }  // namespace game::AI
