@@ -6,6 +6,7 @@
 #include "game/player/CharacterInteract.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
+#include "game/player/CharacterPush.h"
 #include "game/player/CharacterTaskReceiver.h"
 #include "game/player/Health.h"
 #include "game/player/Jump.h"
@@ -52,11 +53,14 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     _move = root.GetComponent<game::CharacterMove>();
     if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer);
 
+    engine::Handle<CharacterPush> push(root.GetComponentInChildren<CharacterPush>(true));
+    if (auto* p = push.Get()) p->Init(_move, joystick, bodyClips, _health);
+
     _taskReceiver = root.GetComponentInChildren<game::CharacterTaskReceiver>(true);
     if (auto* receiver = _taskReceiver.Get())
         receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
 
-    if (interact) interact->Init(*this, _taskReceiver, messageUI);
+    if (interact) interact->Init(*this, _taskReceiver, messageUI, push);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {
@@ -65,9 +69,15 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     ResetPos();
 }
 
-game::CharacterMove* Character::CharacterMove() const { return _move.Get(); }
-game::CharacterInventory* Character::CharacterInventory() const { return _inventory.Get(); }
-game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const { return _taskReceiver.Get(); }
+game::CharacterMove* Character::CharacterMove() const {
+    return _move.Get();
+}
+game::CharacterInventory* Character::CharacterInventory() const {
+    return _inventory.Get();
+}
+game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const {
+    return _taskReceiver.Get();
+}
 
 void Character::Die() {
     if (auto* clips = _clipPlayer.Get()) clips->SetDie();

@@ -1,7 +1,7 @@
 // The player's trigger collider and the one place where touching the world
 // turns into actions: a usable door, pick-up, note or other interactable is
 // started on the player's task receiver, one that is not usable yet shows its
-// hint. The exit and other parts of the world know the player by it. It
+// hint; a pushable is handed to the push. The exit and other parts of the world know the player by it. It
 // switches itself off when the character dies.
 #pragma once
 
@@ -14,6 +14,7 @@ namespace game {
 
 class Character;
 class CharacterInventory;
+class CharacterPush;
 class CharacterTaskReceiver;
 class InteractItemBase;
 class MessageUI;
@@ -21,7 +22,7 @@ class MessageUI;
 class CharacterInteract final : public engine::Component {
 public:
     void Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-              engine::Handle<MessageUI> messageUI);
+              engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push);
     void Die();
 
     void OnTriggerEnter(engine::Collider& other) override;
@@ -33,6 +34,7 @@ private:
     engine::Handle<Character> _character;
     engine::Handle<CharacterTaskReceiver> _taskReceiver;
     engine::Handle<MessageUI> _messageUI;
+    engine::Handle<CharacterPush> _push;
     engine::Handle<engine::Collider> _collider;
 };
 
