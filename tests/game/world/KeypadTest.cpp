@@ -6,6 +6,7 @@
 #include "game/world/CodeDoor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/game/flow/AdsFlowFixture.h"
 #include "tests/game/world/RoadFixture.h"
 
 namespace game {
@@ -166,6 +167,46 @@ TEST_F(KeypadTest, TheCodeNoteShowsItsDoorsCodeUntilClosed) {
     EXPECT_TRUE(InputOn());
     EXPECT_TRUE(Exists("CodeNote"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
+}
+
+// The same level with the boot scene's ad objects running before it starts.
+class KeypadAdTest : public KeypadTest {
+protected:
+    void SetUp() override {}
+    ~KeypadAdTest() override { engine::Time::SetTimeScale(1.0f); }
+    void StartAdsAndLevel(clientkits::AdUnitBehaviour rewarded) {
+        rewarded.unitId = "dh-rewarded-android";
+        clientkits::AdNetworkKit::Get().Script(std::move(rewarded));
+        testing::AddAdObjects(engine);
+        Run(2.5f);
+        KeypadTest::SetUp();
+    }
+};
+
+TEST_F(KeypadAdTest, TheSkipButtonPlaysARewardedAdWithTheGamePausedAndTheRewardOpensTheDoor) {
+    StartAdsAndLevel({.showSeconds = 3.0f});
+    Touch("Vault");
+    ASSERT_TRUE(engine::UiDriver::Press("SkipCodeButton")) << "shown once rewarded ads are ready";
+    Run(0.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(keypad->IsShown());
+    Run(3.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(keypad->IsShown());
+    EXPECT_EQ(vaultFlows, 1);
+}
+
+TEST_F(KeypadAdTest, ARewardedAdClosedEarlyLeavesTheKeypadOpenAndTheDoorShut) {
+    StartAdsAndLevel({.showSeconds = 1.0f, .rewards = false});
+    Touch("Vault");
+    ASSERT_TRUE(engine::UiDriver::Press("SkipCodeButton"));
+    Run(2.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(keypad->IsShown());
+    EXPECT_FALSE(InputOn());
+    EXPECT_EQ(vaultFlows, 0);
+    Type({1, 2, 3, 4});
+    EXPECT_EQ(vaultFlows, 1) << "the code still works after the ad";
 }
 
 }  // namespace
