@@ -69,15 +69,9 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     ResetPos();
 }
 
-game::CharacterMove* Character::CharacterMove() const {
-    return _move.Get();
-}
-game::CharacterInventory* Character::CharacterInventory() const {
-    return _inventory.Get();
-}
-game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const {
-    return _taskReceiver.Get();
-}
+game::CharacterMove* Character::CharacterMove() const { return _move.Get(); }
+game::CharacterInventory* Character::CharacterInventory() const { return _inventory.Get(); }
+game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const { return _taskReceiver.Get(); }
 
 void Character::Die() {
     if (auto* clips = _clipPlayer.Get()) clips->SetDie();

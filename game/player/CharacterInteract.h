@@ -1,8 +1,9 @@
 // The player's trigger collider and the one place where touching the world
 // turns into actions: a usable door, pick-up, note or other interactable is
 // started on the player's task receiver, one that is not usable yet shows its
-// hint; a pushable is handed to the push. The exit and other parts of the world know the player by it. It
-// switches itself off when the character dies.
+// hint, and a pushable prop is handed to the push. The exit and other parts of
+// the world know the player by it. It switches itself off when the character
+// dies.
 #pragma once
 
 #include <functional>

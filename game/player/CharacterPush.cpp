@@ -128,8 +128,7 @@ void CharacterPush::StartApproach(Vec3 grabPoint) {
 }
 
 bool CharacterPush::Arrived(Vec3 grabPoint) const {
-    // A grip set off from the character's origin never comes within the stop distance: the walk's end also
-    // ends it.
+    // A grip set off from the character's origin never comes that close; the walk's end also counts.
     return _approachOver || Vec3::Distance(transform().position(), grabPoint) < _distanceStop;
 }
 
