@@ -11,14 +11,19 @@
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/ResumeScene.h"
+#include "game/flow/SkipCodeReward.h"
 #include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
 #include "game/player/Health.h"
 #include "game/ui/AnimatedUI.h"
+#include "game/ui/CodeDoorUI.h"
+#include "game/ui/CodeUI.h"
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/NoteUI.h"
+#include "game/world/Code.h"
+#include "game/world/CodeDoor.h"
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
 #include "game/world/Note.h"
@@ -127,12 +132,17 @@ void Game::InitComponents() {
     engine::Handle<AnimatedUI> cutsceneUI(world.FindObjectOfType<AnimatedUI>(true));
 
     if (auto* overlay = cutsceneUI.Get()) overlay->Init();
+    engine::Handle<CodeDoorUI> keypad(world.FindObjectOfType<CodeDoorUI>(true));
+    if (auto* popup = keypad.Get()) popup->Init();
+    engine::Handle<CodeUI> codeUI(world.FindObjectOfType<CodeUI>(true));
+    if (auto* popup = codeUI.Get()) popup->Init();
     engine::Handle<KeyUI> keyUI(world.FindObjectOfType<KeyUI>(true));
     if (auto* notePopup = world.FindObjectOfType<NoteUI>(true)) notePopup->Init();
     for (Key* key : world.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
     for (Note* note : world.FindObjectsOfType<Note>(true)) note->Init();
 
-    if (auto* character = world.FindObjectOfType<Character>(true)) {
+    auto* character = world.FindObjectOfType<Character>(true);
+    if (character) {
         character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
         if (auto* health = character->gameObject().GetComponentInChildren<Health>(true))
@@ -147,6 +157,7 @@ void Game::InitComponents() {
             item->InitWhenEnabled();
         }
     }
+    if (character) InitCodes(*character, keypad, codeUI);
 
     // An enemy whose content is bad logs it and stays out; the level goes on.
     for (AI::Enemy* enemy : world.FindObjectsOfType<AI::Enemy>()) enemy->Init();
@@ -158,6 +169,20 @@ void Game::InitComponents() {
 
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
+    for (SkipCodeReward* skip : world.FindObjectsOfType<SkipCodeReward>(true)) skip->SetCodeDoorUI(keypad);
+}
+
+void Game::InitCodes(Character& character, engine::Handle<CodeDoorUI> keypad, engine::Handle<CodeUI> codeUI) {
+    Engine& world = engine();
+    for (CodeDoor* door : world.FindObjectsOfType<CodeDoor>()) door->Init(keypad, character, codeUI);
+    // A code note shows the code of its door, built just above.
+    for (Code* note : world.FindObjectsOfType<Code>()) {
+        if (CodeDoor* door = note->Door()) {
+            note->Init(door->Number(), codeUI, character);
+        } else {
+            Log::Error("Code note '" + note->gameObject().name() + "' names no keypad door ('_codeDoor')");
+        }
+    }
 }
 
 void Game::FinishGood() {

@@ -6,6 +6,7 @@
 #include "game/player/CharacterInteract.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
+#include "game/player/CharacterPush.h"
 #include "game/player/CharacterTaskReceiver.h"
 #include "game/player/CheckEnemy.h"
 #include "game/player/Health.h"
@@ -54,11 +55,14 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     _move = root.GetComponent<game::CharacterMove>();
     if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer, checkEnemy);
 
+    engine::Handle<CharacterPush> push(root.GetComponentInChildren<CharacterPush>(true));
+    if (auto* p = push.Get()) p->Init(_move, joystick, bodyClips, _health);
+
     _taskReceiver = root.GetComponentInChildren<game::CharacterTaskReceiver>(true);
     if (auto* receiver = _taskReceiver.Get())
         receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
 
-    if (interact) interact->Init(*this, _taskReceiver, messageUI);
+    if (interact) interact->Init(*this, _taskReceiver, messageUI, push);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {
