@@ -68,6 +68,8 @@ void LNMediationAdBannerAbstract::ShowOnceLoaded(const MediationAdInfo&) {
 
 void LNMediationAdBannerAbstract::HideImpl() {
     if (_isBannerShowing) TriggerClosedEvent();
+    // A show still waiting for its load is called off too.
+    StopWaitingForLoad();
     HideAd();
     _showBannerAsked = false;
     _isBannerShowing = false;

@@ -30,7 +30,7 @@ const AdView* AdNetworkViews::Find(AdViewFormat format, std::string_view unitId)
 std::vector<AdView*> AdNetworkViews::DueForRefresh(double now) {
     std::vector<AdView*> due;
     for (auto& [key, view] : _views)
-        if (view.autoRefresh && !view.loading && view.refreshAt >= 0.0 && now >= view.refreshAt)
+        if (view.shown && view.autoRefresh && !view.loading && view.refreshAt >= 0.0 && now >= view.refreshAt)
             due.push_back(&view);
     return due;
 }

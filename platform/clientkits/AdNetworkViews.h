@@ -1,6 +1,6 @@
 // The stand-in's banner and MREC views: one per format and unit id, created
-// at a position, loading by themselves and refreshing on a timer while the
-// automatic refresh is on. A shown view is drawn from an object template in
+// at a position, loading by themselves and, while shown, refreshing on a
+// timer as long as the automatic refresh is on. A shown view is drawn from an object template in
 // the screen's safe area, so no notch or rounded corner covers it.
 #pragma once
 
@@ -49,7 +49,7 @@ public:
     // The view, made on first use.
     AdView& At(AdViewFormat format, std::string_view unitId);
     const AdView* Find(AdViewFormat format, std::string_view unitId) const;
-    // Views whose refresh is due at `now`.
+    // Shown views whose refresh is due at `now`.
     std::vector<AdView*> DueForRefresh(double now);
     void ForEach(const std::function<void(const AdView&)>& visit) const;
 

@@ -85,6 +85,16 @@ TEST_F(ViewFormatsTest, ABannerAskedForWhileLoadingShowsOnceWhenItLoads) {
     EXPECT_EQ(analytics.Starting("Show Banner").size(), 1u);
 }
 
+TEST_F(ViewFormatsTest, AHideCallsOffAShowStillWaitingForItsLoad) {
+    StartKit();
+    Seconds(0.7f);
+    LNMediation::ShowBanner("home");
+    LNMediation::HideBanner();
+    Seconds(1.0f);
+    EXPECT_TRUE(LNMediation::IsBannerReady());
+    EXPECT_FALSE(Shown(AdViewFormat::Banner, kBanner));
+}
+
 TEST_F(ViewFormatsTest, ASecondShowOnlyLogsAndAHiddenBannerComesBackAtOnce) {
     AdEvents analytics;
     StartLoaded();
