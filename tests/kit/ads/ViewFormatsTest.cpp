@@ -79,9 +79,15 @@ TEST_F(ViewFormatsTest, ABannerAskedForWhileLoadingShowsOnceWhenItLoads) {
               (std::vector<std::string>{"module BannerImpression banner-main home",
                                         "manager BannerImpression banner-main home"}));
     EXPECT_EQ(analytics.Starting("Impression Banner").size(), 1u);
+    hub.clear();
+    Kit().Banner.OnAdClicked.Raise({"other-banner", {}});
+    Kit().Banner.OnAdClicked.Raise({kBanner, {}});
+    EXPECT_EQ(hub, (std::vector<std::string>{"module BannerClicked home", "manager BannerClicked home"}));
+    EXPECT_EQ(analytics.Starting("Clicked Banner"),
+              (std::vector<std::string>{"Clicked Banner StandInNetwork home"}));
     // A refresh loads a new banner: displayed listeners hear it, but no second display is reported.
     Seconds(30.0f);
-    EXPECT_GE(std::ranges::count(hub, std::string("manager BannerLoaded default")), 2);
+    EXPECT_EQ(std::ranges::count(hub, std::string("manager BannerLoaded default")), 1);
     EXPECT_EQ(analytics.Starting("Show Banner").size(), 1u);
 }
 
