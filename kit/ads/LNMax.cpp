@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/ads/LNMediationMaxAppOpenAd.h"
+#include "kit/ads/LNMediationMaxBannerAd.h"
 #include "kit/ads/LNMediationMaxInterstitialAd.h"
+#include "kit/ads/LNMediationMaxMrecAd.h"
 #include "kit/ads/LNMediationMaxRewardedAd.h"
 #include "kit/core/LNDebugSettings.h"
 #include "kit/services/LNAnalytics.h"
@@ -54,7 +57,31 @@ void LNMax::BindUnit(LNMediationAdAbstract& unit, AdNetworkKit::FormatEvents& ev
         if (mine(n.adUnitId)) unit.TriggerLoadFailedEvent();
     });
     events.OnAdDisplayFailed.Subscribe(unit, [&unit, mine](const AdErrorNotice& n) {
-        if (mine(n.adUnitId)) unit.TriggerDisplayFailedEvent();
+        if (!mine(n.adUnitId)) return;
+        unit.TriggerDisplayFailedEvent();
+        Instance().LogWarning("The network could not display " + n.adUnitId + ": " + n.error.message);
+    });
+}
+
+void LNMax::BindViewUnit(LNMediationAdAbstract& unit, AdNetworkKit::ViewEvents& events) {
+    using clientkits::AdErrorNotice;
+    using clientkits::AdNotice;
+    auto mine = [&unit](const std::string& id) { return id == unit.AdUnitId(); };
+    events.OnAdLoaded.Subscribe(unit, [&unit, mine](const AdNotice& n) {
+        if (mine(n.adUnitId))
+            unit.TriggerViewLoadedEvent(LNAdInfo(n.facts),
+                                        static_cast<float>(n.facts.waterfall.latencyMillis) / 1000.0f);
+    });
+    events.OnAdClicked.Subscribe(unit, [&unit, mine](const AdNotice& n) {
+        if (mine(n.adUnitId)) unit.TriggerClickedEvent();
+    });
+    events.OnAdRevenuePaid.Subscribe(unit, [&unit, mine](const AdNotice& n) {
+        if (mine(n.adUnitId)) unit.TriggerImpressionEvent(LNAdInfo(n.facts));
+    });
+    events.OnAdLoadFailed.Subscribe(unit, [&unit, mine](const AdErrorNotice& n) {
+        if (!mine(n.adUnitId)) return;
+        unit.TriggerLoadFailedEvent();
+        Instance().LogWarning("The network could not load " + n.adUnitId + ": " + n.error.message);
     });
 }
 
@@ -102,9 +129,13 @@ void LNMax::UpdateConsent() {
 }
 
 bool LNMax::AddUnit(IMediationAdUnit* unit) {
-    if (!unit) return false;
+    if (!unit || IsTaken(unit->AdUnitId())) return false;
     LNMediationAds.emplace_back(unit->AdUnitId(), unit);
     return true;
+}
+
+bool LNMax::IsTaken(const std::string& id) const {
+    return std::ranges::any_of(LNMediationAds, [&](const auto& e) { return e.first == id; });
 }
 
 void LNMax::InitializeMediationAds() {
@@ -114,12 +145,16 @@ void LNMax::InitializeMediationAds() {
         Trimmed(settings.DefaultInterstitialId()));
     _rewardedAd =
         LNMediationAdAbstract::Initialize<LNMediationMaxRewardedAd>(Trimmed(settings.DefaultRewardedId()));
-    AddUnit(_interstitialAd);
-    AddUnit(_rewardedAd);
-    for (const std::string* id :
-         {&settings.DefaultBannerId(), &settings.DefaultAppOpenId(), &settings.DefaultMrecId()})
-        if (!Trimmed(*id).empty())
-            LogWarning("Unit " + Trimmed(*id) + " is of a format this build does not show");
+    _bannerAd =
+        LNMediationAdAbstract::Initialize<LNMediationMaxBannerAd>(Trimmed(settings.DefaultBannerId()));
+    _appOpenAd =
+        LNMediationAdAbstract::Initialize<LNMediationMaxAppOpenAd>(Trimmed(settings.DefaultAppOpenId()));
+    _mrecAd = LNMediationAdAbstract::Initialize<LNMediationMaxMrecAd>(Trimmed(settings.DefaultMrecId()));
+    for (IMediationAdUnit* unit : std::initializer_list<IMediationAdUnit*>{_interstitialAd, _rewardedAd,
+                                                                           _bannerAd, _appOpenAd, _mrecAd}) {
+        if (unit && !AddUnit(unit))
+            LogWarning("Unit " + unit->AdUnitId() + " is configured twice; the first is kept");
+    }
 
     for (const LNAdUnit& entry : settings.AdditionalUnitIds) {
         if (entry.platform != AdUnitPlatform::Android) continue;
@@ -128,8 +163,7 @@ void LNMax::InitializeMediationAds() {
             LogWarning("An additional unit has a blank id; skipped");
             continue;
         }
-        const bool taken = std::ranges::any_of(LNMediationAds, [&](const auto& e) { return e.first == id; });
-        if (taken) {
+        if (IsTaken(id)) {
             LogWarning("Additional unit " + id + " is already configured; skipped");
             continue;
         }
@@ -149,6 +183,10 @@ IMediationAdUnit* LNMax::InitializeAd(const LNAdUnit& entry) {
             return LNMediationAdAbstract::Initialize<LNMediationMaxInterstitialAd>(id);
         case MediationAdType::Rewarded:
             return LNMediationAdAbstract::Initialize<LNMediationMaxRewardedAd>(id);
+        case MediationAdType::Banner:
+            return LNMediationAdAbstract::Initialize<LNMediationMaxBannerAd>(id);
+        case MediationAdType::MREC:
+            return LNMediationAdAbstract::Initialize<LNMediationMaxMrecAd>(id);
         default:
             return nullptr;
     }
@@ -189,15 +227,17 @@ void LNMax::ShowRewardedAd(const ShowRequest& request) {
 }
 
 void LNMax::ShowAppOpenAd(const ShowRequest& request) {
-    ShowAd(MediationAdType::AppOpen, request.unitId, request.placementName, request.callback);
+    ShowAd(MediationAdType::AppOpen, DefaultIdOr(_appOpenAd, request.unitId), request.placementName,
+           request.callback);
 }
 
 void LNMax::ShowMrecAd(const ShowRequest& request) {
-    ShowAd(MediationAdType::MREC, request.unitId, request.placementName, request.callback);
+    ShowAd(MediationAdType::MREC, DefaultIdOr(_mrecAd, request.unitId), request.placementName,
+           request.callback);
 }
 
 void LNMax::ShowBannerAd(const BannerRequest& request) {
-    ShowAd(MediationAdType::Banner, request.unitId, request.placementName, {});
+    ShowAd(MediationAdType::Banner, DefaultIdOr(_bannerAd, request.unitId), request.placementName, {});
 }
 
 void LNMax::HideBannerAd() {

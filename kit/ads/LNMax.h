@@ -2,8 +2,7 @@
 // the user's consent to the network's client kit, starts the kit with the
 // settings' key and completes when the kit reports that it is ready. It names
 // the unit that serves each show request and loads every unit once loading
-// may begin. This build carries the interstitial and rewarded formats; unit
-// ids of the other formats are reported and left unused.
+// may begin.
 #pragma once
 
 #include <string>
@@ -16,7 +15,10 @@
 namespace Lumeno::Mediation {
 
 class LNMediationAdAbstract;
+class LNMediationMaxAppOpenAd;
+class LNMediationMaxBannerAd;
 class LNMediationMaxInterstitialAd;
+class LNMediationMaxMrecAd;
 class LNMediationMaxRewardedAd;
 
 class LNMax final : public LNMediationAbstract<LNMax> {
@@ -30,6 +32,8 @@ public:
     static MediationAdInfo LNAdInfo(const clientkits::AdFacts& facts);
     // Turns the kit's notifications for the unit's id into the unit's handlers.
     static void BindUnit(LNMediationAdAbstract& unit, clientkits::AdNetworkKit::FormatEvents& events);
+    // The same for a banner or MREC unit, whose view the kit refreshes by itself.
+    static void BindViewUnit(LNMediationAdAbstract& unit, clientkits::AdNetworkKit::ViewEvents& events);
 
     void UpdateConsent();
     void LoadInterstitials();
@@ -38,6 +42,9 @@ public:
 
     LNMediationMaxInterstitialAd* DefaultInterstitial() const { return _interstitialAd; }
     LNMediationMaxRewardedAd* DefaultRewarded() const { return _rewardedAd; }
+    LNMediationMaxBannerAd* DefaultBanner() const { return _bannerAd; }
+    LNMediationMaxAppOpenAd* DefaultAppOpen() const { return _appOpenAd; }
+    LNMediationMaxMrecAd* DefaultMrec() const { return _mrecAd; }
 
     std::string ModuleName() const override { return std::string(MODULE_NAME); }
 
@@ -62,6 +69,7 @@ private:
     void InitializeMediationAds();
     // Adds the unit under its id unless the id is already taken; false when it was.
     bool AddUnit(IMediationAdUnit* unit);
+    bool IsTaken(const std::string& id) const;
     IMediationAdUnit* InitializeAd(const LNAdUnit& entry);
     void LoadAll(MediationAdType type);
     void LogConfig();
@@ -69,6 +77,9 @@ private:
 
     LNMediationMaxInterstitialAd* _interstitialAd = nullptr;
     LNMediationMaxRewardedAd* _rewardedAd = nullptr;
+    LNMediationMaxBannerAd* _bannerAd = nullptr;
+    LNMediationMaxAppOpenAd* _appOpenAd = nullptr;
+    LNMediationMaxMrecAd* _mrecAd = nullptr;
     engine::Subscription _onGdprInitialized;
     engine::Subscription _onSdkInitialized;
 };

@@ -159,7 +159,7 @@ void LNMediationAdAbstract::Show(const std::string& placementName, AdResultCallb
         return;
     }
     _isShowRequested = true;
-    if (!IsReady()) {
+    if (!IsReady() && !(_isLoading && ShowsWhileLoading())) {
         if (_isLoading) {
             FailShow(placementName, std::move(callback), "the ad is still loading");
             return;
@@ -208,6 +208,12 @@ void LNMediationAdAbstract::TriggerLoadedEvent(const MediationAdInfo& info) {
     TriggerLoadedEventImpl();
     SendLoadingTimeEvent();
     LoadNext();
+}
+
+void LNMediationAdAbstract::TriggerViewLoadedEvent(const MediationAdInfo& info, float requestSeconds) {
+    if (!Matches(info, _adId)) return;
+    if (!_isLoading) _timeToLoad = engine::Time::time() - requestSeconds;
+    TriggerLoadedEvent(info);
 }
 
 void LNMediationAdAbstract::TriggerLoadFailedEvent() {

@@ -44,6 +44,9 @@ public:
 
     // The network's notifications.
     void TriggerLoadedEvent(const MediationAdInfo& info);
+    // A load the network may have started by itself (a view's refresh): when this unit asked for none,
+    // its loading time is the network's own, `requestSeconds`.
+    void TriggerViewLoadedEvent(const MediationAdInfo& info, float requestSeconds);
     void TriggerLoadFailedEvent();
     void TriggerDisplayedEvent(const MediationAdInfo& info);
     void TriggerDisplayFailedEvent();
@@ -78,6 +81,10 @@ protected:
     virtual void TriggerClickedEventImpl() = 0;
     virtual void TriggerClosedEventImpl() = 0;
     virtual void TriggerImpressionEventImpl() = 0;
+
+    // A view format puts its view up while the ad is still loading; a full-screen one cannot.
+    virtual bool ShowsWhileLoading() const { return false; }
+    bool IsShowRequested() const { return _isShowRequested; }
 
     // The result of the show under way, once; later calls do nothing.
     void ReportResult(bool success);

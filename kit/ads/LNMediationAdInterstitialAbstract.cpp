@@ -1,12 +1,8 @@
 #include "kit/ads/LNMediationAdInterstitialAbstract.h"
 
-#include <exception>
-
-#include "kit/ads/AdFormatReports.h"
-
 namespace Lumeno::Mediation {
 
-const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdInterstitialAbstract::Events() const {
+const LNMediationAdFormatAbstract::FormatEvents& LNMediationAdInterstitialAbstract::Events() const {
     using M = MediationCallbacks;
     static const FormatEvents events{Analytics::AdType::Interstitial,
                                      &M::OnInterstitialAdLoaded,
@@ -20,17 +16,11 @@ const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdInterstitialAb
 }
 
 void LNMediationAdInterstitialAbstract::ShowImpl() {
-    try {
-        ShowAd(_showingAdInfo.Placement());
-    } catch (const std::exception& e) {
-        // Never passed on to the game: the caller hears a display failure instead.
-        ReportShowThrew(EVENT_SHOW_THREW, e, MediationInstance());
-        TriggerDisplayFailedEvent();
-    }
+    ShowGuarded(EVENT_SHOW_THREW, [this] { ShowAd(_showingAdInfo.Placement()); });
 }
 
 void LNMediationAdInterstitialAbstract::TriggerDisplayedEventImpl() {
-    LNMediationAdFullscreenAbstract::TriggerDisplayedEventImpl();
+    LNMediationAdFormatAbstract::TriggerDisplayedEventImpl();
     ReportResult(true);
 }
 

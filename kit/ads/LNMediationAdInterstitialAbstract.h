@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "kit/ads/LNMediationAdFullscreenAbstract.h"
+#include "kit/ads/LNMediationAdFormatAbstract.h"
 
 namespace Lumeno::Mediation {
 
-class LNMediationAdInterstitialAbstract : public LNMediationAdFullscreenAbstract {
+class LNMediationAdInterstitialAbstract : public LNMediationAdFormatAbstract {
 public:
     static constexpr const char* EVENT_SHOW_THREW = "InterstitialShowException";
 

@@ -1,6 +1,5 @@
 #include "kit/ads/LNMediationAdRewardedAbstract.h"
 
-#include <exception>
 #include <string>
 
 #include "kit/ads/AdFormatReports.h"
@@ -12,7 +11,7 @@ using Analytics::AdAction;
 using Analytics::AdType;
 using Analytics::LNAnalytics;
 
-const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdRewardedAbstract::Events() const {
+const LNMediationAdFormatAbstract::FormatEvents& LNMediationAdRewardedAbstract::Events() const {
     using M = MediationCallbacks;
     static const FormatEvents events{Analytics::AdType::RewardedVideo, &M::OnRewardedAdLoaded,
                                      &M::OnRewardedAdFailedToLoad,     &M::OnRewardedAdDisplayed,
@@ -23,16 +22,8 @@ const LNMediationAdFullscreenAbstract::FormatEvents& LNMediationAdRewardedAbstra
 
 void LNMediationAdRewardedAbstract::ShowImpl() {
     const std::string placement = _showingAdInfo.Placement();
-    try {
-        ShowAd();
-    } catch (const std::exception& e) {
-        // Never passed on to the game: the caller hears a display failure instead.
-        const std::string eventId = EVENT_SHOW_THREW_PREFIX + placement + EVENT_SHOW_THREW_SUFFIX;
-        ReportShowThrew(eventId.c_str(), e, MediationInstance());
-        TriggerDisplayFailedEvent();
-        return;
-    }
-    LNAnalytics::NewDesignEvent(EVENT_SHOW_PREFIX + placement + EVENT_SHOW_SUFFIX, 0.0f);
+    if (ShowGuarded(EVENT_SHOW_THREW_PREFIX + placement + EVENT_SHOW_THREW_SUFFIX, [this] { ShowAd(); }))
+        LNAnalytics::NewDesignEvent(EVENT_SHOW_PREFIX + placement + EVENT_SHOW_SUFFIX, 0.0f);
 }
 
 void LNMediationAdRewardedAbstract::TriggerRewardEvent() {

@@ -3,11 +3,11 @@
 // displayed; a close without the reward reports nothing to it.
 #pragma once
 
-#include "kit/ads/LNMediationAdFullscreenAbstract.h"
+#include "kit/ads/LNMediationAdFormatAbstract.h"
 
 namespace Lumeno::Mediation {
 
-class LNMediationAdRewardedAbstract : public LNMediationAdFullscreenAbstract {
+class LNMediationAdRewardedAbstract : public LNMediationAdFormatAbstract {
 public:
     static constexpr const char* EVENT_SHOW_PREFIX = "RewardedShow";
     static constexpr const char* EVENT_SHOW_SUFFIX = "Requested";

@@ -4,6 +4,7 @@
 
 #include "kit/ads/LNMediation.h"
 #include "kit/core/LNDebugSettings.h"
+#include "kit/core/LumenoSDK.h"
 #include "kit/services/LNRemoteConfig.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
@@ -27,6 +28,7 @@ void LNMediationManager::InitializeCallbacks() {
     LNRemoteConfig::AddDefaultValue(LNMediation::RC_LOAD_SAME_TYPE, 0);
     Callbacks().OnInterstitialAdDisplayed.Subscribe(
         *this, [this](const MediationAdInfo&) { _timeSinceLastInterstitial = 0; });
+    Core::LumenoSDK::OnRemovingAds().Subscribe(*this, [this] { HideBanner(); });
 }
 
 engine::Color LNMediationManager::LogColor() const {

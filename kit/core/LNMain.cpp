@@ -4,6 +4,7 @@
 
 #include "kit/core/DateParser.h"
 #include "kit/core/ILNModuleServices.h"
+#include "kit/core/LumenoSDK.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/storage/Prefs.h"
 
@@ -54,6 +55,7 @@ void LNMain::InitializeModule() {
 
 void LNMain::RemoveAds() {
     Log("Ads removed");
+    LumenoSDK::OnRemovingAds().Raise();
     engine::Prefs::SetInt(PREF_NO_ADS, 1);
     _noAds = true;
 }

@@ -16,6 +16,10 @@ bool LumenoSDK::IsNoAds() {
 void LumenoSDK::RemoveAds() {
     LNMain::Instance().RemoveAds();
 }
+engine::Event<>& LumenoSDK::OnRemovingAds() {
+    static engine::Event<> event;
+    return event;
+}
 bool LumenoSDK::IsFirstConnection() {
     return LNMain::Instance().IsFirstConnection();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/core/ModuleCallbacks.h"
+#include "platform/engine/Event.h"
 
 namespace Lumeno::Core {
 
@@ -13,6 +14,8 @@ public:
     static bool IsInitialized();
     static bool IsNoAds();
     static void RemoveAds();
+    // Raised as ads are removed, before the flag is set, so that an ad on screen can be taken down.
+    static engine::Event<>& OnRemovingAds();
     static bool IsFirstConnection();
     static int DaysSinceFirstCo();
     static int DaysSinceLastCo();

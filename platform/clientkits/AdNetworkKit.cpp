@@ -20,7 +20,24 @@ constexpr double kRevenueDelay = 0.2;
 constexpr double kFailureDelay = 0.1;
 
 std::string_view FormatName(AdNetworkFormat format) {
-    return format == AdNetworkFormat::Interstitial ? "INTER" : "REWARDED";
+    switch (format) {
+        case AdNetworkFormat::Interstitial:
+            return "INTER";
+        case AdNetworkFormat::Rewarded:
+            return "REWARDED";
+        case AdNetworkFormat::AppOpen:
+            return "APPOPEN";
+    }
+    return "";
+}
+
+std::string_view PositionName(AdViewPosition position) {
+    return position == AdViewPosition::BottomCenter ? "BottomCenter" : "Centered";
+}
+
+std::string ColorText(engine::Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
 }
 }  // namespace
 
@@ -59,7 +76,15 @@ const AdUnitBehaviour& AdNetworkKit::BehaviourOf(std::string_view unitId) const 
 }
 
 AdNetworkKit::FormatEvents& AdNetworkKit::EventsOf(AdNetworkFormat format) {
-    return format == AdNetworkFormat::Interstitial ? Interstitial : Rewarded;
+    switch (format) {
+        case AdNetworkFormat::Interstitial:
+            return Interstitial;
+        case AdNetworkFormat::Rewarded:
+            return Rewarded;
+        case AdNetworkFormat::AppOpen:
+            break;
+    }
+    return AppOpen;
 }
 
 double AdNetworkKit::Now() {
@@ -178,8 +203,7 @@ void AdNetworkKit::ShowOverlay(AdNetworkFormat format) {
     _overlay = &overlay;
     for (engine::Text* text : overlay.GetComponentsInChildren<engine::Text>(true))
         if (text->gameObject().name() == "Format")
-            text->SetText(format == AdNetworkFormat::Interstitial ? "Advertisement"
-                                                                  : "Rewarded advertisement");
+            text->SetText(format == AdNetworkFormat::Rewarded ? "Rewarded advertisement" : "Advertisement");
     for (engine::Button* button : overlay.GetComponentsInChildren<engine::Button>(true))
         if (button->gameObject().name() == "Close")
             button->onClick.Subscribe(*button, [this] { CloseShownAd(); });
@@ -216,8 +240,109 @@ void AdNetworkKit::AfterUpdate(float) {
         return true;
     });
     for (auto& p : due) p.deliver();
+    for (AdView* view : _views.DueForRefresh(now)) StartViewLoad(*view);
     if (_shown && _shown->closesAt >= 0.0 && now >= _shown->closesAt) Close();
     UpdateOverlay();
+    _views.UpdatePictures();
+}
+
+AdView& AdNetworkKit::ExistingView(AdViewFormat format, std::string_view unitId, std::string_view call,
+                                   std::string_view argument) {
+    std::string line =
+        std::string(call) + " " + std::string(ViewFormatName(format)) + " " + std::string(unitId);
+    if (!argument.empty()) line += " " + std::string(argument);
+    _viewCalls.push_back(std::move(line));
+    return _views.At(format, unitId);
+}
+
+void AdNetworkKit::CreateView(AdViewFormat format, std::string_view unitId, AdViewPosition position) {
+    AdView& view = ExistingView(format, unitId, "Create", PositionName(position));
+    view.position = position;
+    StartViewLoad(view);
+}
+
+void AdNetworkKit::SetViewBackgroundColor(AdViewFormat format, std::string_view unitId, engine::Color color) {
+    ExistingView(format, unitId, "Background", ColorText(color)).background = color;
+}
+
+void AdNetworkKit::StopViewAutoRefresh(AdViewFormat format, std::string_view unitId) {
+    AdView& view = ExistingView(format, unitId, "StopAutoRefresh");
+    view.autoRefresh = false;
+    view.refreshAt = -1.0;
+}
+
+void AdNetworkKit::LoadView(AdViewFormat format, std::string_view unitId) {
+    StartViewLoad(ExistingView(format, unitId, "Load"));
+}
+
+void AdNetworkKit::StartViewAutoRefresh(AdViewFormat format, std::string_view unitId) {
+    AdView& view = ExistingView(format, unitId, "StartAutoRefresh");
+    view.autoRefresh = true;
+    if (view.hasAd && !view.loading) view.refreshAt = Now() + BehaviourOf(unitId).refreshSeconds;
+}
+
+void AdNetworkKit::SetViewPlacement(AdViewFormat format, std::string_view unitId,
+                                    std::string_view placement) {
+    ExistingView(format, unitId, "Placement", placement).placement = std::string(placement);
+}
+
+void AdNetworkKit::ShowView(AdViewFormat format, std::string_view unitId) {
+    AdView& view = ExistingView(format, unitId, "Show");
+    const bool wasShown = view.shown;
+    view.shown = true;
+    AdNetworkViews::ShowPicture(view, ViewTemplate(format));
+    if (!wasShown && view.hasAd) PayViewRevenue(view);
+}
+
+void AdNetworkKit::HideView(AdViewFormat format, std::string_view unitId) {
+    AdView& view = ExistingView(format, unitId, "Hide");
+    view.shown = false;
+    AdNetworkViews::HidePicture(view);
+}
+
+const std::string& AdNetworkKit::ViewTemplate(AdViewFormat format) const {
+    return format == AdViewFormat::Banner ? _settings.bannerTemplate : _settings.mrecTemplate;
+}
+
+void AdNetworkKit::StartViewLoad(AdView& view) {
+    if (view.loading) return;
+    view.loading = true;
+    view.refreshAt = -1.0;
+    const AdUnitBehaviour& behaviour = BehaviourOf(view.unitId);
+    const bool fills = _initialized && behaviour.fill && view.failuresDone >= behaviour.failedLoads;
+    Queue(behaviour.loadSeconds,
+          [this, format = view.format, id = view.unitId, fills, seconds = behaviour.loadSeconds] {
+              DeliverViewLoad(format, id, fills, seconds);
+          });
+}
+
+void AdNetworkKit::DeliverViewLoad(AdViewFormat format, const std::string& unitId, bool fills,
+                                   float seconds) {
+    AdView& view = _views.At(format, unitId);
+    view.loading = false;
+    ViewEvents& events = ViewEventsOf(format);
+    if (!fills) {
+        view.failuresDone += 1;
+        AdError error{204, _initialized ? "No fill" : "Kit not initialized", "", {}};
+        events.OnAdLoadFailed.Raise(AdErrorNotice{unitId, error, {}});
+        return;
+    }
+    view.hasAd = true;
+    view.facts = FactsFor(AdNetworkFormat::Interstitial, unitId, view.placement);
+    _served += 1;
+    view.facts.format = std::string(ViewFormatName(format));
+    view.facts.waterfall.latencyMillis = static_cast<int>(seconds * 1000.0f);
+    if (view.autoRefresh) view.refreshAt = Now() + BehaviourOf(unitId).refreshSeconds;
+    // A view that goes up because of this load is paid for as it goes up.
+    const bool wasShown = view.shown;
+    events.OnAdLoaded.Raise(AdNotice{unitId, view.facts});
+    if (wasShown) PayViewRevenue(view);
+}
+
+void AdNetworkKit::PayViewRevenue(const AdView& view) {
+    Queue(kRevenueDelay, [this, format = view.format, notice = AdNotice{view.unitId, view.facts}] {
+        ViewEventsOf(format).OnAdRevenuePaid.Raise(notice);
+    });
 }
 
 std::vector<MediatedNetwork> AdNetworkKit::MediatedNetworks() const {
@@ -237,6 +362,13 @@ void AdNetworkKit::ShowMediationDebugger() const {
                                   : " idle") +
                   ", failed loads " + std::to_string(unit.failuresDone));
     }
+    _views.ForEach([](const AdView& view) {
+        Log::Info("Mediation debugger: " + std::string(ViewFormatName(view.format)) + " " + view.unitId +
+                  (view.hasAd     ? " loaded"
+                   : view.loading ? " loading"
+                                  : " idle") +
+                  (view.shown ? ", shown" : ""));
+    });
 }
 
 }  // namespace clientkits

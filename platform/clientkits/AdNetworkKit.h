@@ -1,9 +1,9 @@
 // Stand-in for the ad network's client kit. It keeps the calls the kit makes
-// (start with a key, consent, per-format load, readiness, show, the mediation
-// debugger) and its notifications, which it queues and delivers on the main
-// thread after the frame's update. Each ad unit behaves as the settings asset
-// (or a test's script) says. A shown full-screen ad stays up for its
-// configured unscaled time, then closes by itself.
+// (start with a key, consent, per-format load, readiness, show, the banner and
+// MREC views, the mediation debugger) and its notifications, which it queues
+// and delivers on the main thread after the frame's update. Each ad unit
+// behaves as the settings asset (or a test's script) says. A shown full-screen
+// ad stays up for its configured unscaled time, then closes by itself.
 #pragma once
 
 #include <functional>
@@ -16,13 +16,14 @@
 
 #include "platform/clientkits/AdNetworkFacts.h"
 #include "platform/clientkits/AdNetworkKitSettings.h"
+#include "platform/clientkits/AdNetworkViews.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
 
 namespace clientkits {
 
-enum class AdNetworkFormat { Interstitial, Rewarded };
+enum class AdNetworkFormat { Interstitial, Rewarded, AppOpen };
 
 // What a call that the kit refuses outright throws.
 class AdNetworkError : public std::runtime_error {
@@ -44,12 +45,21 @@ public:
         engine::Event<const RewardNotice&> OnAdReceivedReward;
         engine::Event<const AdNotice&> OnAdHidden;
     };
+    struct ViewEvents {
+        engine::Event<const AdNotice&> OnAdLoaded;
+        engine::Event<const AdErrorNotice&> OnAdLoadFailed;
+        engine::Event<const AdNotice&> OnAdClicked;
+        engine::Event<const AdNotice&> OnAdRevenuePaid;
+    };
 
     // The kit of the running engine.
     static AdNetworkKit& Get();
 
     FormatEvents Interstitial;
     FormatEvents Rewarded;
+    FormatEvents AppOpen;
+    ViewEvents Banner;
+    ViewEvents MRec;
     engine::Event<bool> OnSdkInitialized;
     // Revenue of the formats this game does not show; nothing raises them here.
     engine::Event<const AdNotice&> OnRewardedInterstitialRevenuePaid;
@@ -77,6 +87,23 @@ public:
     bool IsShowingAd() const { return _shown.has_value(); }
     // Unscaled seconds left before the ad on screen closes by itself; negative when it never does.
     float ShownSecondsLeft() const;
+
+    // The banner and MREC views. A new view loads at once and then refreshes by itself; creating it
+    // again loads it again.
+    void CreateView(AdViewFormat format, std::string_view unitId, AdViewPosition position);
+    void SetViewBackgroundColor(AdViewFormat format, std::string_view unitId, engine::Color color);
+    void StopViewAutoRefresh(AdViewFormat format, std::string_view unitId);
+    void LoadView(AdViewFormat format, std::string_view unitId);
+    void StartViewAutoRefresh(AdViewFormat format, std::string_view unitId);
+    void SetViewPlacement(AdViewFormat format, std::string_view unitId, std::string_view placement);
+    void ShowView(AdViewFormat format, std::string_view unitId);
+    void HideView(AdViewFormat format, std::string_view unitId);
+    // Null until the view is created.
+    const AdView* View(AdViewFormat format, std::string_view unitId) const {
+        return _views.Find(format, unitId);
+    }
+    // Every view call in order, as "Call FORMAT unitId [argument]".
+    const std::vector<std::string>& ViewCalls() const { return _viewCalls; }
 
     std::string Version() const { return std::string(VERSION); }
     std::vector<MediatedNetwork> MediatedNetworks() const;
@@ -115,6 +142,13 @@ private:
     void Queue(double delaySeconds, std::function<void()> deliver);
     void Close();
     void ShowOverlay(AdNetworkFormat format);
+    AdView& ExistingView(AdViewFormat format, std::string_view unitId, std::string_view call,
+                         std::string_view argument = {});
+    void StartViewLoad(AdView& view);
+    void DeliverViewLoad(AdViewFormat format, const std::string& unitId, bool fills, float seconds);
+    void PayViewRevenue(const AdView& view);
+    ViewEvents& ViewEventsOf(AdViewFormat format) { return format == AdViewFormat::Banner ? Banner : MRec; }
+    const std::string& ViewTemplate(AdViewFormat format) const;
     void UpdateOverlay();
     static double Now();
 
@@ -132,6 +166,8 @@ private:
     std::vector<Pending> _pending;
     int _served = 0;
     engine::Handle<engine::GameObject> _overlay;
+    AdNetworkViews _views;
+    std::vector<std::string> _viewCalls;
 };
 
 }  // namespace clientkits

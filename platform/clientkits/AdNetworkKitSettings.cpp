@@ -12,6 +12,7 @@ void AdUnitBehaviour::DeclareFields(engine::Fields<AdUnitBehaviour>& f) {
     f("showThrows", &AdUnitBehaviour::showThrows);
     f("showSeconds", &AdUnitBehaviour::showSeconds).Unit("s");
     f("rewards", &AdUnitBehaviour::rewards);
+    f("refreshSeconds", &AdUnitBehaviour::refreshSeconds).Min(0.1).Unit("s");
     f("revenue", &AdUnitBehaviour::revenue).Min(0);
     f("networkName", &AdUnitBehaviour::networkName);
 }
@@ -22,6 +23,8 @@ void AdNetworkKitSettings::DeclareFields(engine::Fields<AdNetworkKitSettings>& f
     f("units", &AdNetworkKitSettings::units);
     f("mediatedNetworks", &AdNetworkKitSettings::mediatedNetworks);
     f("overlayTemplate", &AdNetworkKitSettings::overlayTemplate);
+    f("bannerTemplate", &AdNetworkKitSettings::bannerTemplate);
+    f("mrecTemplate", &AdNetworkKitSettings::mrecTemplate);
 }
 
 }  // namespace clientkits

@@ -60,6 +60,17 @@ bool FrontEnd::HandleEvents(Engine& engine) {
                 break;
             case WindowCommand::TogglePause:
                 SetPaused(engine, !_paused);
+                _pausedInBackground = false;
+                break;
+            case WindowCommand::ToBackground:
+                if (_paused) break;
+                SetPaused(engine, true);
+                _pausedInBackground = true;
+                break;
+            case WindowCommand::ToForeground:
+                // A pause the player asked for before leaving stays.
+                if (_pausedInBackground) SetPaused(engine, false);
+                _pausedInBackground = false;
                 break;
             case WindowCommand::ToggleDebug:
                 _debug = !_debug;

@@ -51,7 +51,8 @@ public:
 private:
     explicit FrontEnd(std::unique_ptr<GameWindow> window);
     // Takes the window's pending events; false once the player closed the window.
-    // Escape pauses and resumes the application, F1 shows debug aids, F2 the colliders.
+    // Escape pauses and resumes the application, as minimising and restoring the window do; F1 shows
+    // debug aids, F2 the colliders.
     bool HandleEvents(Engine& engine);
     void SetPaused(Engine& engine, bool paused);
     void FollowWindowSize();
@@ -63,6 +64,7 @@ private:
     SdlPainter _painter;
     InputTranslator _input;
     bool _paused = false;
+    bool _pausedInBackground = false;
     bool _listenerWasPaused = false;
     bool _debug = false;
     bool _overlay = false;

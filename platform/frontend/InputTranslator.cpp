@@ -30,6 +30,10 @@ WindowCommand InputTranslator::Handle(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
         case SDL_QUIT:
             return WindowCommand::Quit;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return WindowCommand::ToBackground;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return WindowCommand::ToForeground;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return WindowCommand::None;

@@ -15,7 +15,8 @@
 namespace engine::frontend {
 
 // What an event asks of the run besides the input state.
-enum class WindowCommand { None, Quit, TogglePause, ToggleDebug, ToggleOverlay };
+// Minimising the window sends the application to the background, as leaving it does on a phone.
+enum class WindowCommand { None, Quit, TogglePause, ToggleDebug, ToggleOverlay, ToBackground, ToForeground };
 
 class InputTranslator {
 public:

@@ -32,7 +32,11 @@ TEST_F(SettingsTest, ShippedAssetsLoadWithoutErrors) {
     EXPECT_TRUE(LNMainSettings::settings().ApiKey.empty());
     EXPECT_TRUE(LNDebugSettings::settings().logEnabled);
     EXPECT_EQ(LNDebugSettings::settings().RemoteConfig, LNDebugSettings::DEFAULT_COLOR);
-    EXPECT_TRUE(RemoteConfig::LNRemoteConfigSettings::settings().CustomDefaultValues.empty());
+    // The game ships with app-open ads on at every chance; the rest keep their registered defaults.
+    const auto& custom = RemoteConfig::LNRemoteConfigSettings::settings().CustomDefaultValues;
+    ASSERT_EQ(custom.size(), 1u);
+    EXPECT_EQ(custom[0].name, "AppOpenFrequency");
+    EXPECT_EQ(custom[0].value, "1");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -134,6 +134,33 @@ TEST_F(FrontEndTest, EscapePausesTheApplicationAndTheGameTimeStandsStill) {
     EXPECT_GT(Find("Player").transform().position().x, 0.2f) << "the key held through the pause walks on";
 }
 
+TEST_F(FrontEndTest, MinimisingSendsTheApplicationToTheBackgroundAndRestoringBringsItBack) {
+    auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    };
+    FixturePauseProbe::lastPause = -1;
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(frontEnd->Frame(*engine, kFrame), FrameResult::Paused);
+    frontEnd->Present();
+    EXPECT_EQ(FixturePauseProbe::lastPause, 1);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(frontEnd->Frame(*engine, kFrame), FrameResult::Stepped);
+    frontEnd->Present();
+    EXPECT_EQ(FixturePauseProbe::lastPause, 0);
+
+    // The player's own pause outlasts a trip to the background.
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    PushKey(SDL_SCANCODE_ESCAPE, false);
+    Frames(1);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(frontEnd->Frame(*engine, kFrame), FrameResult::Paused);
+    frontEnd->Present();
+}
+
 TEST_F(FrontEndTest, PausedTheSoundIsHeldAndTheGamesOwnListenerPauseComesBack) {
     auto& speaker = engine->CreateObject("Speaker").AddComponent<AudioSource>();
     speaker.SetClip(std::make_shared<AudioClip>("Hum", "Hum.wav", WavFormat{1, 8000, 8, 80000}));

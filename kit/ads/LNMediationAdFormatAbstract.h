@@ -1,18 +1,21 @@
-// What the full-screen formats (interstitial and rewarded) share: each
-// notification becomes one analytics ad event of the format and one hub
-// event, raised on the network module's hub and then on the manager's.
+// What the formats share: each notification becomes one analytics ad event
+// of the format and, where the format has one, a hub event, raised on the
+// network module's hub and then on the manager's.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "kit/ads/LNMediationAdAbstract.h"
 #include "kit/services/AnalyticsTypes.h"
 
 namespace Lumeno::Mediation {
 
-class LNMediationAdFullscreenAbstract : public LNMediationAdAbstract {
+class LNMediationAdFormatAbstract : public LNMediationAdAbstract {
 protected:
     using InfoEvent = MediationCallbacks::InfoEvent;
 
-    // The format's analytics ad type and its hub events.
+    // The format's analytics ad type and its hub events; null where the format raises none.
     struct FormatEvents {
         Analytics::AdType adType;
         InfoEvent MediationCallbacks::*loaded;
@@ -25,6 +28,10 @@ protected:
     };
 
     virtual const FormatEvents& Events() const = 0;
+
+    // Runs the network's show call. One that throws is never passed on: it sends the design event
+    // `threwEventId` and is answered as a display failure. False when it threw.
+    bool ShowGuarded(const std::string& threwEventId, const std::function<void()>& show);
 
     void HideImpl() override {}  // a full-screen ad closes itself
     void TriggerLoadedEventImpl() override;
