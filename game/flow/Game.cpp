@@ -1,17 +1,22 @@
 #include "game/flow/Game.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ai/Enemy.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
+#include "game/flow/DoorsManager.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
-#include "game/flow/InterstitialManager.h"
 #include "game/flow/LevelNames.h"
+#include "game/flow/LoadAfterInterstitial.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/ResumeScene.h"
 #include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
+#include "game/flow/TableKeys.h"
 #include "game/player/Character.h"
 #include "game/player/Health.h"
 #include "game/ui/AnimatedUI.h"
@@ -26,7 +31,6 @@
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/Tweens.h"
 #include "platform/storage/Prefs.h"
@@ -60,7 +64,9 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -155,12 +161,26 @@ void Game::InitComponents() {
 
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
+
+    // The doors are numbered before the key table reads them.
+    if (!_isLobby) return;
+    engine::Handle<DoorsManager> doors(world.FindObjectOfType<DoorsManager>());
+    if (auto* manager = doors.Get()) manager->Init(_curtain);
+    if (auto* table = world.FindObjectOfType<TableKeys>()) table->Init(doors, keyUI, _joystick);
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -180,12 +200,10 @@ engine::Routine Game::GoodFinishCoroutine() {
     if (!Prefs::HasKey(PREFS_FIRST_WIN)) {
         Prefs::SetInt(PREFS_FIRST_WIN, 1);
         LoadLevel();
-    } else if (auto* ads = InterstitialManager::Instance(); ads && ads->ShowReady()) {
-        ads->ShowInterstitial([game = engine::Handle<Game>(this)] {
+    } else {
+        LoadAfterInterstitial([game = engine::Handle<Game>(this)] {
             if (Game* live = game.Get()) live->LoadLevel();
         });
-    } else {
-        LoadLevel();
     }
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
@@ -212,7 +230,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -239,12 +259,25 @@ void Game::LoadLevel() {
 }
 
 void Game::LoadRandomLevel() {
-    _nextLevel = LevelSceneName(engine::Random::Range(kFirstRandomLevel, kLastRandomLevel + 1));
+    // Only levels this build holds are drawn, so a draw never lands on a missing scene.
+    std::vector<std::string> built;
+    for (int level = kFirstRandomLevel; level <= kLastRandomLevel; ++level)
+        if (std::ranges::count(engine().BuildList(), LevelSceneName(level)) > 0)
+            built.push_back(LevelSceneName(level));
+    const std::string* drawn = em::RandomItem(built);
+    if (!drawn) {
+        Log::Error("No random level to load: the build holds none of levels " +
+                   std::to_string(kFirstRandomLevel) + " to " + std::to_string(kLastRandomLevel));
+        return;
+    }
+    _nextLevel = *drawn;
     ResumeScene::RememberWhenLoaded(_nextLevel);
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    engine().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -263,9 +296,13 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
+void Game::ReloadScene() {
+    engine().LoadScene(engine().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -273,9 +310,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

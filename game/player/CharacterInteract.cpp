@@ -1,5 +1,6 @@
 #include "game/player/CharacterInteract.h"
 
+#include "game/flow/TableKeys.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterTaskReceiver.h"
@@ -51,6 +52,7 @@ void CharacterInteract::OnTriggerEnter(engine::Collider& other) {
     if (auto* item = object.GetComponent<InteractItemBase>())
         UseOrHint(*item, [&] { item->StartInteract(*receiver); });
     if (auto* note = object.GetComponent<Note>()) UseOrHint(*note, [&] { note->StartShow(*receiver); });
+    if (auto* table = object.GetComponent<TableKeys>()) table->ActivateKey();
 }
 
 REGISTER_COMPONENT(CharacterInteract);
