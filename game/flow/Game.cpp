@@ -64,9 +64,7 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() {
-    Init();
-}
+void Game::Awake() { Init(); }
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -169,18 +167,10 @@ void Game::InitComponents() {
     if (auto* table = world.FindObjectOfType<TableKeys>()) table->Init(doors, keyUI, _joystick);
 }
 
-void Game::FinishGood() {
-    StartRoutine(GoodFinishCoroutine());
-}
-void Game::FinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
-void Game::DebugFinishGood() {
-    StartRoutine(ForceGoodFinishCoroutine());
-}
-void Game::DebugFinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
+void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
+void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
+void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -230,9 +220,7 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() {
-    StartRoutine(ReloadCO());
-}
+void Game::StartReload() { StartRoutine(ReloadCO()); }
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -275,9 +263,7 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() {
-    engine().LoadScene(SCENE_LOBBY);
-}
+void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -296,13 +282,9 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() {
-    engine().LoadScene(engine().ActiveSceneName());
-}
+void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
 
-int Game::GetTimeLevel() const {
-    return static_cast<int>(engine::Time::time() - _levelStartTime);
-}
+int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -310,13 +292,9 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
-}
+void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
 
-void Game::SetCreative() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
-}
+void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

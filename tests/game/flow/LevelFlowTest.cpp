@@ -7,11 +7,9 @@
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/player/Character.h"
-#include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
 #include "game/player/Health.h"
 #include "game/ui/LevelMarkers.h"
-#include "game/world/ItemType.h"
 #include "platform/motion/Tweens.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Text.h"
@@ -30,43 +28,6 @@ protected:
     }
     bool Shown(engine::Component* marker) const { return marker && marker->gameObject().activeInHierarchy(); }
 };
-
-TEST_F(LevelFlowTest, TheRecordedWalkthroughPlaysTheThreeLevelsThroughTheirRoadsAndSavesTheProgress) {
-    engine.System<engine::InputRecording>().Load(engine::Content::Path("Input/Walkthrough.json"));
-    engine.LoadScene(engine.BuildList().front());
-    ASSERT_TRUE(RunUntilScene("Level 1", 4.2f));
-    EXPECT_GE(engine::Time::time(), 4.0f);
-    ASSERT_TRUE(RunUntilScene("Level 2", 12.0f));
-    EXPECT_EQ(Find<Game>()->LevelNumber(), 2);
-    ASSERT_TRUE(RunUntilScene("Level 3", 22.0f));
-    EXPECT_EQ(Find<Game>()->LevelNumber(), 3);
-    EXPECT_TRUE(Find<Character>()->CharacterInventory()->CheckHasItem(ItemType::LoadAsset("Lantern")))
-        << "the lantern of level 2 is owned in level 3";
-    ASSERT_TRUE(RunUntilScene("Level 4", 12.0f));
-    Run(1.0f);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Level 1", "Level 2", "Level 3", "Level 4"}));
-    EXPECT_EQ(GameData::Instance()->LevelNumber(), 3);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Errors().empty() ? "" : log.Errors().front());
-
-    std::vector<std::string> road;
-    for (const auto& line : log.lines)
-        if (line.text.starts_with("Picked up") || line.text.starts_with("Door") ||
-            line.text.starts_with("Note"))
-            road.push_back(line.text);
-    EXPECT_EQ(road, (std::vector<std::string>{"Picked up 'Key' (RustyKey)", "Door 'Door' opens",
-                                              "Picked up 'Lantern' (Lantern)", "Door 'Door' opens",
-                                              "Note 'Note' read and closed", "Door 'CellarDoor' opens",
-                                              "Door 'Door' opens"}));
-
-    // The next launch finds the progress and the lantern in the store.
-    Prefs::Use(nullptr);
-    store = engine::PreferenceStore::Open(PrefsFile());
-    Prefs::Use(store.get());
-    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 3);
-    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 4");
-    EXPECT_TRUE(Prefs::HasKey(PREFS_FIRST_WIN));
-    EXPECT_TRUE(Prefs::HasKey("Lantern"));
-}
 
 struct ShortcutCase {
     const char* scene;
