@@ -141,6 +141,26 @@ TEST_F(LobbyTest, WalkingThroughARevealedDoorDropsTheCurtainAfterThreeSecondsAnd
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
 }
 
+// The way a visit is played by hand: the table touched, then the revealed door walked into.
+TEST_F(LobbyTest, TouchingTheTableAndWalkingIntoTheRevealedDoorLoadsItsLevel) {
+    UseContent(20);
+    Record(R"({"time": 0.2, "joystick": [0, 1]},
+              {"time": 1.0, "joystick": [0, 0]},
+              {"time": 4.8, "joystick": [-1, 0]},
+              {"time": 5.6, "joystick": [-0.736, 0.677]},
+              {"time": 9.0, "joystick": [0, 1]},
+              {"time": 10.0, "joystick": [0, 0]})");
+    EnterLobby(5);
+    Run(1.0f);
+    EXPECT_EQ(KeysShown(), 1) << "the player reached the table";
+    const bool loaded = RunUntilScene("Level 6", 16.0f);
+    const engine::Vec3 at = Find<Character>()->transform().position();
+    ASSERT_TRUE(loaded) << "the player stood at " << at.x << ", " << at.z;
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Lobby", "Level 6"}));
+    EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 6");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
+}
+
 struct EndCase {
     const char* name;
     int numberFinishGame;
