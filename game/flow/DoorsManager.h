@@ -27,7 +27,6 @@ public:
     void SwitchDoor(int index);
     // None when the saved level number has no door: before the first, or past the last.
     LevelDoor* CurDoor() const;
-    int CurrentIndex() const { return _currentIndex; }
     const std::vector<engine::Handle<LevelDoor>>& Doors() const { return _doors; }
 
 private:

@@ -25,6 +25,9 @@ constexpr float kDoorStepWait = 0.15f;
 constexpr float kGhostsWait = 0.5f;
 constexpr float kGhostStepWait = 0.01f;
 
+// The keys on the table once `levelNumber` is completed: one per lobby level up to it.
+int KeysFor(int levelNumber) { return levelNumber - (DoorsManager::kFirstDoorLevel - 1); }
+
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
@@ -47,8 +50,9 @@ void TableKeys::Init(engine::Handle<DoorsManager> doors, engine::Handle<KeyUI> k
     _keyUI = keyUI;
     _joystick = joystick;
     _collider = GetComponent<engine::Collider>();
-    _placedCount = DoorsManager::SavedLevelNumber() - (DoorsManager::kFirstDoorLevel - 1);
-    if (static_cast<int>(_keys.size()) < _numberFinishGame - (DoorsManager::kFirstDoorLevel - 2))
+    _placedCount = KeysFor(DoorsManager::SavedLevelNumber());
+    // The end sequence places the key of the finish level itself.
+    if (static_cast<int>(_keys.size()) < KeysFor(_numberFinishGame) + 1)
         engine::Log::Warning("Key table '" + gameObject().name() + "' has " + std::to_string(_keys.size()) +
                              " slots, too few for its last key at level " +
                              std::to_string(_numberFinishGame));

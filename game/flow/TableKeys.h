@@ -29,7 +29,6 @@ public:
     void ActivateKey();
     void FinishGame();
 
-    int PlacedCount() const { return _placedCount; }
     int NumberFinishGame() const { return _numberFinishGame; }
 
 private:
