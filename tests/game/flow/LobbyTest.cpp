@@ -5,6 +5,7 @@
 
 #include "game/flow/DoorsManager.h"
 #include "game/flow/Game.h"
+#include "game/flow/InterstitialManager.h"
 #include "game/flow/LevelNames.h"
 #include "game/flow/TableKeys.h"
 #include "game/player/Character.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/game/flow/AdsFlowFixture.h"
 #include "tests/game/flow/LobbyFixture.h"
 
 namespace game {
@@ -139,6 +141,21 @@ TEST_F(LobbyTest, WalkingThroughARevealedDoorDropsTheCurtainAfterThreeSecondsAnd
     ASSERT_TRUE(RunUntilScene("Level 6", 1.0f));
     EXPECT_EQ(scenes.back(), "Level 6");
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
+}
+
+TEST_F(LobbyTest, ARevealedDoorShowsAReadyInterstitialAndLoadsItsLevelWhenItCloses) {
+    testing::AddAdObjects(engine);
+    Run(2.5f);  // the kit starts and the first ads load
+    UseContent(20);
+    EnterLobby(5);
+    Table().ActivateKey();
+    Run(2.5f);
+    Door(6)->StartOpenDoor(*Find<CharacterTaskReceiver>());
+    Run(4.1f);
+    EXPECT_TRUE(InterstitialManager::Instance()->IsShowing());
+    EXPECT_EQ(engine.ActiveSceneName(), "Lobby");
+    EXPECT_TRUE(RunUntilScene("Level 6", 4.0f));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 // The way a visit is played by hand: the table touched, then the revealed door walked into.
