@@ -85,6 +85,7 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
     const int drawn = ParseNamberLevel(engine.ActiveSceneName());
     EXPECT_TRUE(drawn >= 3 && drawn <= 20) << engine.ActiveSceneName();
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Closed Interstitial")) << "an interstitial between two levels";
 
     std::vector<std::string> actions;
     for (const auto& line : log.lines)
