@@ -116,6 +116,13 @@ TEST_F(ExecutableRunTest, ARunWithRecordedInputEndsTwoSecondsAfterItsLastEvent) 
     EXPECT_EQ(run.output.find("Scene: Last"), std::string::npos) << "ran on past the wait\n" << run.output;
 }
 
+TEST_F(ExecutableRunTest, ThePlaythroughPlaysTheGameIntoEndlessModePrintingEachLevelsTimeAndExitsZero) {
+    RunResult run = Run("--playthrough", "DREADHOUSE_CONTENT_DIR=" + Quoted(DREADHOUSE_CONTENT_DIR));
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* scene : {"Level 1: ", "Level 5: ", "Lobby: ", "endless mode begins with Level "})
+        EXPECT_NE(run.output.find(scene), std::string::npos) << scene << "\n" << run.output;
+}
+
 TEST_F(ExecutableRunTest, FindsTheContentBesideItselfNotInTheFolderItWasBuiltIn) {
     const fs::path installed = folder / "game";
     fs::create_directories(installed / "bin");
