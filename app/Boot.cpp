@@ -1,9 +1,11 @@
 #include "app/Boot.h"
 
+#include <cstdio>
 #include <system_error>
 #include <variant>
 
 #include "app/ContentFolder.h"
+#include "game/flow/Playthrough.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Fields.h"
@@ -76,6 +78,12 @@ bool Session::Start(const Options& options) {
     } catch (const engine::ContentError& e) {
         return Fail(ExitCode::Failed, e.what());
     }
+    if (options.playthrough) {
+        _engine->System<game::Playthrough>().SetReport([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    }
     WatchSceneLoads();
     _engine->LoadScene(options.scene.empty() ? _engine->BuildList().front() : options.scene);
     return true;
@@ -83,6 +91,9 @@ bool Session::Start(const Options& options) {
 
 void Session::AfterFrame() {
     if (_prefs) _prefs->RetryPending();
+    if (const auto* playthrough = _engine->FindSystem<game::Playthrough>();
+        playthrough && playthrough->Failure())
+        Fail(ExitCode::Failed, *playthrough->Failure());
 }
 
 std::string Session::SavingNotice() const {

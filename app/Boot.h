@@ -22,7 +22,8 @@ public:
     void Stop();
     // Until Stop.
     engine::Engine& engine() { return *_engine; }
-    // After each frame: saved data that waited for the file is tried again.
+    // After each frame: saved data that waited for the file is tried again; a stuck playthrough fails the
+    // run.
     void AfterFrame();
     // What the player is told while progress is not being saved; empty while it is.
     std::string SavingNotice() const;

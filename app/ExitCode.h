@@ -9,7 +9,7 @@ namespace app {
 
 enum class ExitCode {
     Finished = 0,
-    Failed = 1,  // no window, no picture, an unreadable input file
+    Failed = 1,  // no window, no picture, an unreadable input file, a playthrough that got stuck
     BadArguments = 2,
     NoContent = 3,           // no content folder, or its build list is unusable
     StartSceneFailed = 4,    // the first scene is missing or cannot be built

@@ -35,9 +35,9 @@ bool IsTimeInRange(double seconds, double longest) {
 
 std::string Usage() {
     return "usage: dreadhouse [--headless | --window] [--frames N | --seconds S] [--dt SECONDS]\n"
-           "                  [--input FILE] [--data-dir DIR] [--content-dir DIR] [--scene NAME]\n"
-           "                  [--screenshot FILE] [--log-level debug|info|warning|error|off]\n"
-           "A headless run needs an end: --frames N, --seconds S or --input FILE.\n";
+           "                  [--input FILE | --playthrough] [--data-dir DIR] [--content-dir DIR]\n"
+           "                  [--scene NAME] [--screenshot FILE] [--log-level debug|info|warning|error|off]\n"
+           "A headless run needs an end: --frames N, --seconds S, --input FILE or --playthrough.\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
@@ -51,6 +51,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         if (a == "--headless") {
             o.headless = true;
             headlessAsked = true;
+        } else if (a == "--playthrough") {
+            o.playthrough = true;
         } else if (a == "--window") {
             o.headless = false;
         } else if (a == "--frames" || a == "--seconds" || a == "--dt") {
@@ -101,9 +103,11 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return "--screenshot needs --frames N (N > 0) or --seconds S";
         o.headless = false;
     }
+    if (o.playthrough && !o.inputFile.empty())
+        return "--playthrough plays the scenes' own recordings, not --input FILE";
     // Nothing ends a headless game by itself.
-    if (o.headless && !o.frames && !o.seconds && o.inputFile.empty())
-        return "a headless run needs an end: --frames N, --seconds S or --input FILE";
+    if (o.headless && !o.frames && !o.seconds && o.inputFile.empty() && !o.playthrough)
+        return "a headless run needs an end: --frames N, --seconds S, --input FILE or --playthrough";
     return std::nullopt;
 }
 

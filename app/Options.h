@@ -15,6 +15,8 @@ struct Options {
     std::optional<double> seconds;  // of game time
     float dt = 1.0f / 60.0f;
     std::string inputFile;
+    // Plays every scene on the recording kept beside it (game/flow/Playthrough.h) instead of one input file.
+    bool playthrough = false;
     std::string dataDir;
     // Where the scenes and other content are; empty: found as ContentFolder.h says.
     std::string contentDir;

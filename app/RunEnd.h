@@ -1,6 +1,6 @@
 // When a run is over: the game quit; or the frame or game-time limit was
-// reached; or, in a headless run with neither limit, kInputEndWait seconds
-// after the recorded input played its last event.
+// reached; or the playthrough is over; or, in a headless run with none of
+// these, kInputEndWait seconds after the recorded input played its last event.
 #pragma once
 
 #include <optional>

@@ -1,19 +1,24 @@
 #include "game/flow/Game.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ai/Enemy.h"
 #include "game/audio/SoundService.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
+#include "game/flow/DoorsManager.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/flow/FinishLevel.h"
 #include "game/flow/GameData.h"
-#include "game/flow/InterstitialManager.h"
 #include "game/flow/LevelNames.h"
+#include "game/flow/LoadAfterInterstitial.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/ResumeScene.h"
 #include "game/flow/SkipCodeReward.h"
 #include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
+#include "game/flow/TableKeys.h"
 #include "game/player/Character.h"
 #include "game/player/Health.h"
 #include "game/ui/AnimatedUI.h"
@@ -32,7 +37,6 @@
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/Tweens.h"
 #include "platform/storage/Prefs.h"
@@ -170,6 +174,12 @@ void Game::InitComponents() {
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
     for (SkipCodeReward* skip : world.FindObjectsOfType<SkipCodeReward>(true)) skip->SetCodeDoorUI(keypad);
+
+    // The doors are numbered before the key table reads them.
+    if (!_isLobby) return;
+    engine::Handle<DoorsManager> doors(world.FindObjectOfType<DoorsManager>());
+    if (auto* manager = doors.Get()) manager->Init(_curtain);
+    if (auto* table = world.FindObjectOfType<TableKeys>()) table->Init(doors, keyUI, _joystick);
 }
 
 void Game::InitCodes(Character& character, engine::Handle<CodeDoorUI> keypad, engine::Handle<CodeUI> codeUI) {
@@ -216,12 +226,10 @@ engine::Routine Game::GoodFinishCoroutine() {
     if (!Prefs::HasKey(PREFS_FIRST_WIN)) {
         Prefs::SetInt(PREFS_FIRST_WIN, 1);
         LoadLevel();
-    } else if (auto* ads = InterstitialManager::Instance(); ads && ads->ShowReady()) {
-        ads->ShowInterstitial([game = engine::Handle<Game>(this)] {
+    } else {
+        LoadAfterInterstitial([game = engine::Handle<Game>(this)] {
             if (Game* live = game.Get()) live->LoadLevel();
         });
-    } else {
-        LoadLevel();
     }
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
@@ -278,7 +286,18 @@ void Game::LoadLevel() {
 }
 
 void Game::LoadRandomLevel() {
-    _nextLevel = LevelSceneName(engine::Random::Range(kFirstRandomLevel, kLastRandomLevel + 1));
+    // Only levels this build holds are drawn, so a draw never lands on a missing scene.
+    std::vector<std::string> built;
+    for (int level = kFirstRandomLevel; level <= kLastRandomLevel; ++level)
+        if (std::ranges::count(engine().BuildList(), LevelSceneName(level)) > 0)
+            built.push_back(LevelSceneName(level));
+    const std::string* drawn = em::RandomItem(built);
+    if (!drawn) {
+        Log::Error("No random level to load: the build holds none of levels " +
+                   std::to_string(kFirstRandomLevel) + " to " + std::to_string(kLastRandomLevel));
+        return;
+    }
+    _nextLevel = *drawn;
     ResumeScene::RememberWhenLoaded(_nextLevel);
     engine().LoadScene(_nextLevel);
 }

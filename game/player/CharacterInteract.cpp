@@ -1,5 +1,6 @@
 #include "game/player/CharacterInteract.h"
 
+#include "game/flow/TableKeys.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterPush.h"
@@ -56,6 +57,7 @@ void CharacterInteract::OnTriggerEnter(engine::Collider& other) {
     if (auto* note = object.GetComponent<Note>()) UseOrHint(*note, [&] { note->StartShow(*receiver); });
     if (auto* pushable = object.GetComponent<PushedObject>())
         if (auto* push = _push.Get()) push->SetTarget(*pushable);
+    if (auto* table = object.GetComponent<TableKeys>()) table->ActivateKey();
 }
 
 REGISTER_COMPONENT(CharacterInteract);

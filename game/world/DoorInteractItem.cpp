@@ -1,9 +1,9 @@
 #include "game/world/DoorInteractItem.h"
 
 #include "game/audio/SoundService.h"
+#include "game/world/DoorLeaves.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
-#include "platform/motion/Tweens.h"
 
 namespace game {
 
@@ -38,14 +38,13 @@ void DoorInteractItem::OpenDoor() {
 engine::Routine DoorInteractItem::OpenDoorCO() {
     for (const auto& blocker : _colliders)
         if (auto* collider = blocker.Get()) collider->SetEnabled(false);
-    if (_openRotates.size() < _doors.size())
-        engine::Log::Error("Door '" + gameObject().name() +
-                           "' has fewer open angles than leaves; the rest stay shut");
-    for (std::size_t i = 0; i < _doors.size() && i < _openRotates.size(); ++i)
-        if (auto* leaf = _doors[i].Get())
-            engine::Tweens::LocalRotate(leaf->transform(), _openRotates[i], _durationOpen);
+    SwingLeavesOpen();
     if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
     co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
+}
+
+void DoorInteractItem::SwingLeavesOpen() {
+    game::SwingLeavesOpen(_doors, _openRotates, _durationOpen, gameObject().name());
 }
 
 REGISTER_COMPONENT(SimpleDoor);

@@ -20,6 +20,8 @@ public:
 protected:
     bool KeepsObjectWhenFinished() const override { return true; }
     virtual engine::Routine OpenDoorCO();
+    // The leaves to their open angles over the open duration; the blockers are left alone.
+    void SwingLeavesOpen();
 
 private:
     std::vector<engine::Handle<engine::GameObject>> _doors;

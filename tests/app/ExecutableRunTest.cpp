@@ -65,6 +65,7 @@ TEST_F(ExecutableRunTest, RefusesARunWithoutAnEndAndWhatCannotBeAFrameLengthOrAD
         "--frames 3 --dt 0.0001",
         "--frames 3 --dt 1e-40",
         "--frames 3 --dt 2",
+        "--playthrough --input recording.json",
     };
     for (const char* arguments : refused) {
         RunResult run = Run(arguments);
@@ -100,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"BrokenStartScene", "--frames 3 --scene Broken", 4, "the start scene 'Broken' cannot be loaded"},
         ExitCase{"SceneFailedDuringTheRun", "--seconds 1 --scene 'Into Broken'", 6,
                  "the scene 'Broken' failed to load"},
+        ExitCase{"PlaythroughWithoutARecording", "--playthrough", 1,
+                 "the playthrough stopped in 'Start': its recording cannot be played"},
         ExitCase{"NoContent", "--frames 3 --content-dir /nonexistent", 3, "the content folder \"/nonexistent\""},
         ExitCase{"UnusableDataFolder", "--frames 3 --data-dir /proc/version", 5,
                  "the data folder \"/proc/version\""}),
@@ -111,6 +114,13 @@ TEST_F(ExecutableRunTest, ARunWithRecordedInputEndsTwoSecondsAfterItsLastEvent) 
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("Scene: Later"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Scene: Last"), std::string::npos) << "ran on past the wait\n" << run.output;
+}
+
+TEST_F(ExecutableRunTest, ThePlaythroughPlaysTheGameIntoEndlessModePrintingEachLevelsTimeAndExitsZero) {
+    RunResult run = Run("--playthrough", "DREADHOUSE_CONTENT_DIR=" + Quoted(DREADHOUSE_CONTENT_DIR));
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* scene : {"Level 1: ", "Level 5: ", "Lobby: ", "endless mode begins with Level "})
+        EXPECT_NE(run.output.find(scene), std::string::npos) << scene << "\n" << run.output;
 }
 
 TEST_F(ExecutableRunTest, FindsTheContentBesideItselfNotInTheFolderItWasBuiltIn) {

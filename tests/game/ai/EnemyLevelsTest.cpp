@@ -3,6 +3,7 @@
 
 #include "game/ai/AIBrain.h"
 #include "game/ai/AttackAIState.h"
+#include "game/flow/Playthrough.h"
 #include "game/player/Health.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
@@ -11,12 +12,12 @@ namespace {
 
 using engine::LogLevel;
 
-// The enemy levels played from fresh saved data with their recorded input, as
-// `dreadhouse --scene "Level 4" --input content/Input/Level4.json` plays them.
+// The enemy levels played from fresh saved data on their own recordings, as
+// `dreadhouse --playthrough --scene "Level 4"` plays them.
 class EnemyLevelsTest : public testing::LevelFlowFixture {
 protected:
-    void Play(const std::string& scene, const std::string& input) {
-        engine.System<engine::InputRecording>().Load(engine::Content::Path(input));
+    void Play(const std::string& scene) {
+        engine.System<Playthrough>();
         engine.LoadScene(scene);
         ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
         ASSERT_TRUE(RunUntilScene(scene, 4.2f)) << "the boot scene brings the level back";
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(EnemyLevelsTest,
        LevelFoursStalkerSpotsThePlayerThroughTheWallChasesItRoundAndKillsItAndTheSecondTryWins) {
-    Play("Level 4", "Input/Level4.json");
+    Play("Level 4");
     bool chased = false;
     bool wentRound = false;
     bool died = false;
@@ -56,7 +57,7 @@ TEST_F(EnemyLevelsTest,
 }
 
 TEST_F(EnemyLevelsTest, LevelFiveIsCrossedBetweenAWandererAndASplinePatrol) {
-    Play("Level 5", "Input/Level5.json");
+    Play("Level 5");
     std::set<std::string> wanderer;
     std::set<std::string> sentry;
     float sentryStart = engine.FindObject("Sentry")->transform().position().z;

@@ -32,11 +32,11 @@ protected:
 };
 
 TEST_F(AnalyticsBridgeTest, WonLevelSendsStartThenComplete) {
-    StartWithAnalytics("Level 3");
+    StartWithAnalytics("Level 5");
     Find<Game>()->FinishGood();
     Run(0.6f);
     ASSERT_EQ(engine.ActiveSceneName(), "Lobby");
-    EXPECT_EQ(events, (std::vector<std::string>{"1 3 main -1", "2 3 main -1", "1 0 main -1"}))
+    EXPECT_EQ(events, (std::vector<std::string>{"1 5 main -1", "2 5 main -1", "1 0 main -1"}))
         << "the lobby starts like a level, numbered 0";
 }
 

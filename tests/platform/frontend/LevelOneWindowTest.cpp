@@ -1,4 +1,4 @@
-// The game itself in a window: the recorded walkthrough plays level 1 to its
+// The game itself in a window: the playthrough plays level 1 to its
 // exit, and the lose screen's reload button, tapped where the UI model puts
 // it, reloads the level.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         options.dataDir = folder.path().string();
-        options.inputFile = Content::Path("Input/Walkthrough.json").string();
+        options.playthrough = true;
     }
     void TearDown() override {
         session.reset();
@@ -65,7 +65,7 @@ TEST_F(LevelOneWindowTest, TheWalkthroughPlaysLevelOneToItsExit) {
 }
 
 TEST_F(LevelOneWindowTest, TheLoseScreensReloadButtonReloadsTheLevel) {
-    options.inputFile.clear();
+    options.playthrough = false;
     Start();
     RunUntil(4.3f);
     ASSERT_EQ(engine->ActiveSceneName(), "Level 1");
