@@ -1,6 +1,5 @@
 // The real lobby on a copy of the build's content whose key table finishes at
-// a chosen level number, optionally with the mediation debugger switched on,
-// and with a stand-in "Level 6" (level 5's file) for its first door to load.
+// a chosen level number, optionally with the mediation debugger switched on.
 #pragma once
 
 #include <filesystem>
@@ -34,11 +33,6 @@ protected:
             }
         }
         std::ofstream(copy / "Scenes/Lobby.json") << lobby.dump();
-        fs::copy_file(copy / "Scenes/Level 5.json", copy / "Scenes/Level 6.json");
-        engine::Json build =
-            engine::Content::ParseJson(engine::Content::ReadText(copy / "Build.json"), "Build");
-        build["scenes"].push_back("Level 6");
-        std::ofstream(copy / "Build.json") << build.dump();
         engine::Content::SetRoot(copy);
         engine.SetBuildList(engine::Content::LoadBuildList());
     }

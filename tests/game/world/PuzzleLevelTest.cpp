@@ -1,10 +1,11 @@
-// Level 6 played from fresh saved data with its recorded input, as
-// `dreadhouse --scene "Level 6" --input content/Input/Level6.json` plays it:
+// Level 6 played from fresh saved data on its own recording, as
+// `dreadhouse --playthrough --scene "Level 6"` plays it:
 // the code from the note typed on the keypad, the crate pushed out of the
 // doorway, the fall scare seen through its own camera, the second keypad
 // skipped with a rewarded ad, and out to the lobby.
 #include <algorithm>
 
+#include "game/flow/Playthrough.h"
 #include "game/player/CharacterPush.h"
 #include "game/ui/CodeDoorUI.h"
 #include "game/ui/CodeUI.h"
@@ -20,7 +21,7 @@ using engine::LogLevel;
 class PuzzleLevelTest : public testing::LevelFlowFixture {};
 
 TEST_F(PuzzleLevelTest, LevelSixIsWonThroughBothKeypadsTheCrateAndTheFallScare) {
-    engine.System<engine::InputRecording>().Load(engine::Content::Path("Input/Level6.json"));
+    engine.System<Playthrough>();
     engine.LoadScene("Level 6");
     ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
     ASSERT_TRUE(RunUntilScene("Level 6", 4.2f)) << "the boot scene brings the level back";
