@@ -18,8 +18,10 @@
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/NoteUI.h"
+#include "game/world/EnemyMoveForward.h"
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
+#include "game/world/Kid.h"
 #include "game/world/Note.h"
 #include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
@@ -60,7 +62,9 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -128,6 +132,8 @@ void Game::InitComponents() {
     if (auto* notePopup = world.FindObjectOfType<NoteUI>(true)) notePopup->Init();
     for (Key* key : world.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
     for (Note* note : world.FindObjectsOfType<Note>(true)) note->Init();
+    for (Kid* kid : world.FindObjectsOfType<Kid>()) kid->Init();
+    for (EnemyMoveForward* figure : world.FindObjectsOfType<EnemyMoveForward>()) figure->Init();
 
     if (auto* character = world.FindObjectOfType<Character>(true)) {
         character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
@@ -157,10 +163,18 @@ void Game::InitComponents() {
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -212,7 +226,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -244,7 +260,9 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    engine().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -263,9 +281,13 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
+void Game::ReloadScene() {
+    engine().LoadScene(engine().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -273,9 +295,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

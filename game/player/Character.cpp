@@ -56,7 +56,7 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     if (auto* receiver = _taskReceiver.Get())
         receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
 
-    if (interact) interact->Init(*this, _taskReceiver, messageUI);
+    if (interact) interact->Init(*this, _taskReceiver, messageUI, _health);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {
@@ -65,9 +65,15 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     ResetPos();
 }
 
-game::CharacterMove* Character::CharacterMove() const { return _move.Get(); }
-game::CharacterInventory* Character::CharacterInventory() const { return _inventory.Get(); }
-game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const { return _taskReceiver.Get(); }
+game::CharacterMove* Character::CharacterMove() const {
+    return _move.Get();
+}
+game::CharacterInventory* Character::CharacterInventory() const {
+    return _inventory.Get();
+}
+game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const {
+    return _taskReceiver.Get();
+}
 
 void Character::Die() {
     if (auto* clips = _clipPlayer.Get()) clips->SetDie();

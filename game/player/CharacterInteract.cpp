@@ -3,19 +3,24 @@
 #include "game/player/Character.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterTaskReceiver.h"
+#include "game/player/Health.h"
 #include "game/ui/MessageUI.h"
 #include "game/world/CollectableInteractItem.h"
+#include "game/world/DeathScrimer.h"
 #include "game/world/DoorInteractItem.h"
+#include "game/world/EnemyMoveForward.h"
+#include "game/world/Kid.h"
 #include "game/world/Note.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace game {
 
 void CharacterInteract::Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-                             engine::Handle<MessageUI> messageUI) {
+                             engine::Handle<MessageUI> messageUI, engine::Handle<Health> health) {
     _character = &character;
     _taskReceiver = taskReceiver;
     _messageUI = messageUI;
+    _health = health;
     _collider = GetComponent<engine::Collider>();
     character.onDie.Subscribe(this, &CharacterInteract::Die);
 }
@@ -51,6 +56,10 @@ void CharacterInteract::OnTriggerEnter(engine::Collider& other) {
     if (auto* item = object.GetComponent<InteractItemBase>())
         UseOrHint(*item, [&] { item->StartInteract(*receiver); });
     if (auto* note = object.GetComponent<Note>()) UseOrHint(*note, [&] { note->StartShow(*receiver); });
+    if (object.HasComponent<Kid>()) character->KilledPush();
+    if (object.HasComponent<EnemyMoveForward>()) character->KilledPush();
+    if (auto* scare = object.GetComponent<DeathScrimer>())
+        if (auto* health = _health.Get()) scare->SetTarget(*character, *health);
 }
 
 REGISTER_COMPONENT(CharacterInteract);

@@ -1,8 +1,9 @@
 // The player's trigger collider and the one place where touching the world
 // turns into actions: a usable door, pick-up, note or other interactable is
 // started on the player's task receiver, one that is not usable yet shows its
-// hint. The exit and other parts of the world know the player by it. It
-// switches itself off when the character dies.
+// hint; a deadly figure kills the player and a death scare is armed. The exit
+// and other parts of the world know the player by it. It switches itself off
+// when the character dies.
 #pragma once
 
 #include <functional>
@@ -15,13 +16,14 @@ namespace game {
 class Character;
 class CharacterInventory;
 class CharacterTaskReceiver;
+class Health;
 class InteractItemBase;
 class MessageUI;
 
 class CharacterInteract final : public engine::Component {
 public:
     void Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-              engine::Handle<MessageUI> messageUI);
+              engine::Handle<MessageUI> messageUI, engine::Handle<Health> health);
     void Die();
 
     void OnTriggerEnter(engine::Collider& other) override;
@@ -33,6 +35,7 @@ private:
     engine::Handle<Character> _character;
     engine::Handle<CharacterTaskReceiver> _taskReceiver;
     engine::Handle<MessageUI> _messageUI;
+    engine::Handle<Health> _health;
     engine::Handle<engine::Collider> _collider;
 };
 

@@ -21,6 +21,11 @@ protected:
     bool KeepsObjectWhenFinished() const override { return true; }
     virtual engine::Routine OpenDoorCO();
 
+    // Turns the leaves to their open angles over the open duration.
+    void SwingLeaves();
+    void SwitchBlockersOff();
+    float DurationOpen() const { return _durationOpen; }
+
 private:
     std::vector<engine::Handle<engine::GameObject>> _doors;
     std::vector<engine::Vec3> _openRotates;
