@@ -1,6 +1,7 @@
 #include "game/world/Scrimer.h"
 
 #include "game/world/FigureMotion.h"
+#include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 
@@ -79,5 +80,6 @@ void Scrimer::Arriwed(double) {
 }
 
 REGISTER_COMPONENT(Scrimer);
+REGISTER_ACTION(Scrimer, Pause);
 
 }  // namespace game

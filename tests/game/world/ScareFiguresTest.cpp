@@ -13,13 +13,15 @@ using engine::LogLevel;
 
 class ScareFiguresTest : public testing::GameTest {
 protected:
-    // A figure on a 10 m path north at 2 m/s, and a door that releases it; `scrimer` is the figure's
+    // A figure on a 10 m path north at 2 m/s that asks for a pause as it passes 6 m, and a door
+    // that releases it; `scrimer` is the figure's
     // timing fields, `door` the door's.
     void Build(const std::string& scrimer, const std::string& door = "{}") {
         engine::SceneFile::Parse(R"({"objects": [
             {"id": 1, "name": "Route", "components": [{"type": "SplinePath", "fields": {"_points": [[0, 0, 0], [0, 0, 10]]}}]},
             {"id": 2, "name": "Scare", "components": [
                 {"type": "SplineFollower", "enabled": false, "fields": {"_speed": 2}},
+                {"type": "CapsuleCollider", "fields": {"radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]}},
                 {"type": "ClipPlayer"},
                 {"type": "Scrimer", "fields": {"_follower": 2, "_spline": 1, "_move": {"clip": "EnemyWalk"},
                                                "idle": {"clip": "EnemyIdle"})" +
@@ -30,6 +32,9 @@ protected:
                 {"type": "ScrimerDoor", "fields": {"_doors": [4], "_openRotates": [[0, 90, 0]], "_colliders": [5],
                                                    "_durationOpen": 0.5, "_scrimer": 2)" +
                                      More(door) + R"(}}]},
+            {"id": 6, "name": "PauseMark", "position": [0, 0, 6], "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 0.5], "center": [0, 1, 0]}},
+                {"type": "TriggerCalls", "fields": {"from": 2, "onEnter": [{"target": 2, "component": "Scrimer", "action": "Pause"}]}}]},
             {"id": 4, "name": "Leaf", "parent": 3},
             {"id": 5, "name": "Blocker", "parent": 3, "components": [{"type": "BoxCollider", "fields": {"size": [2, 2, 0.2]}}]}]})",
                                  "scare")
@@ -85,6 +90,17 @@ TEST_F(ScareFiguresTest,
     Run(1.2f);
     EXPECT_NEAR(Z(), 10.0f, 1e-3f);
     EXPECT_EQ(Clip(), "EnemyIdle") << "it settles at the end of the spline";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scrimer 'Scare' has no pause length for pause 1"))
+        << "the mark's request had no length, so the figure walked on";
+}
+
+TEST_F(ScareFiguresTest, AMarkAlongTheSplineHoldsTheFigureForItsPause) {
+    Build(R"({"_durationPauses": [1]})");
+    scrimer_->Activate();
+    Run(1.6f);
+    int moving = FramesMoving(4.0f);
+    EXPECT_NEAR(lastFrames - moving, 60, 3) << "held 1 s at the mark";
+    EXPECT_FLOAT_EQ(follower->Speed(), 2.0f);
 }
 
 TEST_F(ScareFiguresTest, TwoPausesHoldTheFigureForTheirLengthsAndAThirdIsRefusedBeforeItStops) {
@@ -131,7 +147,7 @@ TEST_F(ScareFiguresTest, AFigureRemovedOnItsWayNoLongerHearsTheSplinesEnd) {
 }
 
 TEST_F(ScareFiguresTest, TheDoorOpensAfterItsDelayTurnsItsBlockersOffWhenOpenThenReleasesTheFigureOnce) {
-    Build("{}", R"({"_delayOpenDoor": 1, "_delayScreamer": 0.5})");
+    Build(R"({"_durationPauses": [0.5]})", R"({"_delayOpenDoor": 1, "_delayScreamer": 0.5})");
     auto* door = engine.FindObjectOfType<ScrimerDoor>();
     door->Init();
     auto& receiver = engine.CreateObject("Player").AddComponent<testing::FakeReceiver>();
@@ -160,7 +176,7 @@ TEST_F(ScareFiguresTest, TheDoorOpensAfterItsDelayTurnsItsBlockersOffWhenOpenThe
     EXPECT_TRUE(MovesWithin(0.3f));
 
     door->OpenDoor();  // the action moment again
-    EXPECT_TRUE(MovesThroughout(3.5f)) << "no second release freezes it again";
+    EXPECT_TRUE(MovesThroughout(2.4f)) << "no second release freezes it again";
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
 }
 
