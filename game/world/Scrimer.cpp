@@ -1,5 +1,8 @@
 #include "game/world/Scrimer.h"
 
+#include <string>
+#include <utility>
+
 #include "game/world/FigureMotion.h"
 #include "platform/engine/ComponentActions.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -62,7 +65,7 @@ void Scrimer::Pause() {
 engine::Routine Scrimer::PauseCO() {
     auto* follower = _follower.Get();
     if (!follower) co_return;
-    if (_indexPause < 0 || static_cast<std::size_t>(_indexPause) >= _durationPauses.size()) {
+    if (static_cast<std::size_t>(_indexPause) >= _durationPauses.size()) {
         engine::Log::Error("Scrimer '" + gameObject().name() + "' has no pause length for pause " +
                            std::to_string(_indexPause + 1) + " (_durationPauses); it walks on");
         co_return;
