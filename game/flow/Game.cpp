@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/audio/SoundService.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
@@ -216,6 +217,7 @@ engine::Routine Game::BadFinishCoroutine() {
     co_await engine::WaitSeconds(_delayBadFinish);
     if (auto* lose = _loseUI.Get()) lose->Activate();
     em::Deactivate(_gameUI);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Lose);
 }
 
 engine::Routine Game::ForceGoodFinishCoroutine() {

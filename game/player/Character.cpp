@@ -7,6 +7,7 @@
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
 #include "game/player/CharacterTaskReceiver.h"
+#include "game/player/CheckEnemy.h"
 #include "game/player/Health.h"
 #include "game/player/Jump.h"
 #include "game/ui/AnimatedUI.h"
@@ -31,6 +32,7 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     _startPos = startPos;
     engine::GameObject& root = gameObject();
     auto* interact = root.GetComponentInChildren<CharacterInteract>(true);
+    engine::Handle<CheckEnemy> checkEnemy(root.GetComponentInChildren<CheckEnemy>(true));
     engine::Handle<engine::ClipPlayer> bodyClips(root.GetComponentInChildren<engine::ClipPlayer>(true));
     _body = root.GetComponent<engine::Rigidbody>();
 
@@ -50,7 +52,7 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     if (auto* health = _health.Get()) health->Init(bodyClips);
 
     _move = root.GetComponent<game::CharacterMove>();
-    if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer);
+    if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer, checkEnemy);
 
     _taskReceiver = root.GetComponentInChildren<game::CharacterTaskReceiver>(true);
     if (auto* receiver = _taskReceiver.Get())

@@ -1,5 +1,6 @@
 #include "game/world/DoorInteractItem.h"
 
+#include "game/audio/SoundService.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/motion/Tweens.h"
@@ -37,6 +38,7 @@ void DoorInteractItem::OpenDoor() {
 engine::Routine DoorInteractItem::OpenDoorCO() {
     SwitchBlockersOff();
     SwingLeaves();
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
     co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
 }
 
