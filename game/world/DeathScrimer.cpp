@@ -1,5 +1,6 @@
 #include "game/world/DeathScrimer.h"
 
+#include "game/audio/SoundService.h"
 #include "game/flow/ExtensionMethods.h"
 #include "platform/animation/Renderer.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -40,7 +41,9 @@ engine::Routine DeathScrimer::DamageCO(engine::Handle<Character> character, engi
     _rotation = transform().rotation();
     _target = ExtensionMethods::ObjectOf(character);
     if (!_dontRotate) StartRoutine(RotateCO());
-    co_await engine::WaitSeconds(_delayDamage);
+    co_await engine::WaitSeconds(_delayDamage * 0.5f);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::GhostAttack);
+    co_await engine::WaitSeconds(_delayDamage * 0.5f);
     if (auto* target = health.Get()) target->Damaged(kDeadlyDamage);
     StopAllRoutines();
 }

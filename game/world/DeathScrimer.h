@@ -1,6 +1,6 @@
 // A lethal apparition: touched by the player, it shows its effect, turns to
-// face the player and at the end of its delay deals the player's health a
-// deadly blow. It stays in place.
+// face the player, cries out half-way through its delay and at the end of it
+// deals the player's health a deadly blow. It stays in place.
 #pragma once
 
 #include "game/player/Character.h"

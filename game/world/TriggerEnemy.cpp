@@ -1,5 +1,6 @@
 #include "game/world/TriggerEnemy.h"
 
+#include "game/audio/SoundService.h"
 #include "game/player/CharacterInteract.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
@@ -19,6 +20,7 @@ void TriggerEnemy::OnTriggerEnter(engine::Collider& other) {
     engine::Log::Info("Ghosts of '" + gameObject().name() + "' wake");
     for (const auto& handle : _ghosts)
         if (auto* ghost = handle.Get()) ghost->Activate();
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::GhostActivate);
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
 }
 

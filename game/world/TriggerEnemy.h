@@ -1,5 +1,6 @@
 // The trigger volume of a group of ghosts: the first time the player walks
-// into it every ghost still there wakes, and the volume switches itself off.
+// into it every ghost still there wakes with a cry, and the volume switches
+// itself off.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,12 @@
 // Level 7 played from fresh saved data with its recorded input, as
 // `dreadhouse --scene "Level 7" --input content/Input/Level7.json` plays it.
+#include <algorithm>
+#include <string>
+
 #include "game/flow/GameData.h"
 #include "game/player/Health.h"
 #include "platform/animation/Material.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/InputRecording.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
@@ -13,6 +17,11 @@ using engine::LogLevel;
 
 class FiguresLevelTest : public testing::LevelFlowFixture {
 protected:
+    bool Started(const std::string& clip) const {
+        const auto& started = engine.FindSystem<engine::AudioSystem>()->nullDevice()->started();
+        return std::any_of(started.begin(), started.end(),
+                           [&](const auto& voice) { return voice.clip == clip; });
+    }
     engine::Vec3 At(const char* name) const { return engine.FindObject(name)->transform().position(); }
     Health& PlayerHealth() { return *Find<Health>(); }
 };
@@ -52,8 +61,10 @@ TEST_F(FiguresLevelTest, LevelSevensChildKillsThePlayerOnceAndTheSecondTryPasses
     }
     EXPECT_TRUE(childSteppedAside);
     EXPECT_TRUE(ghostsFaded);
+    EXPECT_TRUE(Started("GhostRise")) << "the ghosts wake with their cry";
     EXPECT_EQ(engine.FindObject("GhostWest"), nullptr) << "the ghosts sank and went";
     EXPECT_FALSE(apparitionStruck) << "the way keeps clear of the apparition";
+    EXPECT_FALSE(Started("GhostWail"));
     EXPECT_TRUE(doorOpened);
     EXPECT_GT(runnerFarthest - runnerStart, 3.0f) << "the door let its figure out along its route";
 
