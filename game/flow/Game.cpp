@@ -29,8 +29,10 @@
 #include "game/ui/NoteUI.h"
 #include "game/world/Code.h"
 #include "game/world/CodeDoor.h"
+#include "game/world/EnemyMoveForward.h"
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
+#include "game/world/Kid.h"
 #include "game/world/Note.h"
 #include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
@@ -144,6 +146,8 @@ void Game::InitComponents() {
     if (auto* notePopup = world.FindObjectOfType<NoteUI>(true)) notePopup->Init();
     for (Key* key : world.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
     for (Note* note : world.FindObjectsOfType<Note>(true)) note->Init();
+    for (Kid* kid : world.FindObjectsOfType<Kid>()) kid->Init();
+    for (EnemyMoveForward* figure : world.FindObjectsOfType<EnemyMoveForward>()) figure->Init();
 
     auto* character = world.FindObjectOfType<Character>(true);
     if (character) {

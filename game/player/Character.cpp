@@ -62,7 +62,7 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     if (auto* receiver = _taskReceiver.Get())
         receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
 
-    if (interact) interact->Init(*this, _taskReceiver, messageUI, push);
+    if (interact) interact->Init(*this, _taskReceiver, messageUI, push, _health);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {

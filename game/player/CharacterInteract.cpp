@@ -5,9 +5,13 @@
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterPush.h"
 #include "game/player/CharacterTaskReceiver.h"
+#include "game/player/Health.h"
 #include "game/ui/MessageUI.h"
 #include "game/world/CollectableInteractItem.h"
+#include "game/world/DeathScrimer.h"
 #include "game/world/DoorInteractItem.h"
+#include "game/world/EnemyMoveForward.h"
+#include "game/world/Kid.h"
 #include "game/world/Note.h"
 #include "game/world/PushedObject.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,11 +19,13 @@
 namespace game {
 
 void CharacterInteract::Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-                             engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push) {
+                             engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push,
+                             engine::Handle<Health> health) {
     _character = &character;
     _taskReceiver = taskReceiver;
     _messageUI = messageUI;
     _push = push;
+    _health = health;
     _collider = GetComponent<engine::Collider>();
     character.onDie.Subscribe(this, &CharacterInteract::Die);
 }
@@ -58,6 +64,10 @@ void CharacterInteract::OnTriggerEnter(engine::Collider& other) {
     if (auto* pushable = object.GetComponent<PushedObject>())
         if (auto* push = _push.Get()) push->SetTarget(*pushable);
     if (auto* table = object.GetComponent<TableKeys>()) table->ActivateKey();
+    if (object.HasComponent<Kid>()) character->KilledPush();
+    if (object.HasComponent<EnemyMoveForward>()) character->KilledPush();
+    if (auto* scare = object.GetComponent<DeathScrimer>())
+        if (auto* health = _health.Get()) scare->SetTarget(*character, *health);
 }
 
 REGISTER_COMPONENT(CharacterInteract);

@@ -1,9 +1,9 @@
 // The player's trigger collider and the one place where touching the world
 // turns into actions: a usable door, pick-up, note or other interactable is
 // started on the player's task receiver, one that is not usable yet shows its
-// hint, and a pushable prop is handed to the push. The exit and other parts of
-// the world know the player by it. It switches itself off when the character
-// dies.
+// hint, a pushable prop is handed to the push, a deadly figure kills the
+// player and a death scare is armed. The exit and other parts of the world
+// know the player by it. It switches itself off when the character dies.
 #pragma once
 
 #include <functional>
@@ -17,13 +17,15 @@ class Character;
 class CharacterInventory;
 class CharacterPush;
 class CharacterTaskReceiver;
+class Health;
 class InteractItemBase;
 class MessageUI;
 
 class CharacterInteract final : public engine::Component {
 public:
     void Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-              engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push);
+              engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push,
+              engine::Handle<Health> health);
     void Die();
 
     void OnTriggerEnter(engine::Collider& other) override;
@@ -36,6 +38,7 @@ private:
     engine::Handle<CharacterTaskReceiver> _taskReceiver;
     engine::Handle<MessageUI> _messageUI;
     engine::Handle<CharacterPush> _push;
+    engine::Handle<Health> _health;
     engine::Handle<engine::Collider> _collider;
 };
 

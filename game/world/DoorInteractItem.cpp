@@ -36,11 +36,15 @@ void DoorInteractItem::OpenDoor() {
 }
 
 engine::Routine DoorInteractItem::OpenDoorCO() {
-    for (const auto& blocker : _colliders)
-        if (auto* collider = blocker.Get()) collider->SetEnabled(false);
+    SwitchBlockersOff();
     SwingLeavesOpen();
     if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
     co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
+}
+
+void DoorInteractItem::SwitchBlockersOff() {
+    for (const auto& blocker : _colliders)
+        if (auto* collider = blocker.Get()) collider->SetEnabled(false);
 }
 
 void DoorInteractItem::SwingLeavesOpen() {

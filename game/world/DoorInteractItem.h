@@ -22,6 +22,8 @@ protected:
     virtual engine::Routine OpenDoorCO();
     // The leaves to their open angles over the open duration; the blockers are left alone.
     void SwingLeavesOpen();
+    void SwitchBlockersOff();
+    float DurationOpen() const { return _durationOpen; }
 
 private:
     std::vector<engine::Handle<engine::GameObject>> _doors;

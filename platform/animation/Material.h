@@ -32,6 +32,10 @@ public:
     Material() = default;
     explicit Material(std::string name) : _name(std::move(name)) {}
 
+    // The float that fades what shows the material: kFadeVisible is whole, 0 is gone.
+    static constexpr std::string_view kFadeProperty = "_Fade";
+    static constexpr float kFadeVisible = 5.0f;
+
     // The same id for the same name, for the whole run.
     static int PropertyToId(std::string_view name);
     // The shared material of that name, read once; none (reported) when it is missing or bad.

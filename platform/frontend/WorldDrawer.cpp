@@ -19,7 +19,7 @@ constexpr Color kTriggerOutline{1.0f, 0.85f, 0.2f, 1};
 constexpr Color kNavMeshFill{0.2f, 0.5f, 1.0f, 0.25f};
 constexpr Color kNavMeshEdge{0.4f, 0.7f, 1.0f, 0.6f};
 
-// A wedge from the centre towards the facing, reaching just past the rim.
+// A wedge from the centre towards the facing, reaching just past the rim; it fades with its shape.
 void DrawFacing(const WorldShape& s, const WorldView& view, Painter& painter) {
     Vec2 dir = Vec2{s.facing.x, -s.facing.z}.Normalized();  // the window's y runs down
     if (dir.SqrMagnitude() == 0.0f) return;
@@ -28,7 +28,7 @@ void DrawFacing(const WorldShape& s, const WorldView& view, Painter& painter) {
     Vec2 across{-dir.y, dir.x};
     const Vec2 wedge[] = {centre + dir * (r * 1.35f), centre + across * (r * 0.45f),
                           centre - across * (r * 0.45f)};
-    painter.FillPolygon(wedge, kFacing);
+    painter.FillPolygon(wedge, {kFacing.r, kFacing.g, kFacing.b, kFacing.a * s.color.a});
 }
 
 void DrawNavMesh(const Engine& engine, const WorldView& view, Painter& painter) {

@@ -13,13 +13,19 @@ namespace engine::frontend {
 
 namespace {
 
-// Tinted by the material's colour when it has one (fades and flashes animate it).
+// Tinted by the material's colour when it has one (fades and flashes animate it), and
+// as transparent as its fade value says.
 Color ShownColor(const Renderer& renderer) {
     Color c = renderer.color();
     const Material* material = renderer.shownMaterial();
-    if (!material || !material->HasProperty("_Color")) return c;
-    Color m = material->GetColor("_Color");
-    return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
+    if (!material) return c;
+    if (material->HasProperty("_Color")) {
+        Color m = material->GetColor("_Color");
+        c = {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
+    }
+    if (material->HasProperty(Material::kFadeProperty))
+        c.a *= Clamp01(material->GetFloat(Material::kFadeProperty) / Material::kFadeVisible);
+    return c;
 }
 
 // The collider that gives a renderer its volume: the first solid one, else the first trigger.

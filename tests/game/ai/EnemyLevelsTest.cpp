@@ -3,7 +3,6 @@
 
 #include "game/ai/AIBrain.h"
 #include "game/ai/AttackAIState.h"
-#include "game/flow/Playthrough.h"
 #include "game/player/Health.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
@@ -16,12 +15,6 @@ using engine::LogLevel;
 // `dreadhouse --playthrough --scene "Level 4"` plays them.
 class EnemyLevelsTest : public testing::LevelFlowFixture {
 protected:
-    void Play(const std::string& scene) {
-        engine.System<Playthrough>();
-        engine.LoadScene(scene);
-        ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
-        ASSERT_TRUE(RunUntilScene(scene, 4.2f)) << "the boot scene brings the level back";
-    }
     std::string StateOf(const char* enemy) {
         AI::AIStateBase* state = engine.FindObject(enemy)->GetComponent<AI::AIBrain>()->GetActiveState();
         return state ? state->TypeName() : "none";
@@ -31,7 +24,7 @@ protected:
 
 TEST_F(EnemyLevelsTest,
        LevelFoursStalkerSpotsThePlayerThroughTheWallChasesItRoundAndKillsItAndTheSecondTryWins) {
-    Play("Level 4");
+    PlayFromFreshStart("Level 4");
     bool chased = false;
     bool wentRound = false;
     bool died = false;
@@ -57,7 +50,7 @@ TEST_F(EnemyLevelsTest,
 }
 
 TEST_F(EnemyLevelsTest, LevelFiveIsCrossedBetweenAWandererAndASplinePatrol) {
-    Play("Level 5");
+    PlayFromFreshStart("Level 5");
     std::set<std::string> wanderer;
     std::set<std::string> sentry;
     float sentryStart = engine.FindObject("Sentry")->transform().position().z;

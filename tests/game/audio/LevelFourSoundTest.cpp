@@ -7,27 +7,16 @@
 #include "game/player/Health.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/InputRecording.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
 namespace game::testing {
 namespace {
 
-// Level 4's recorded run from fresh saved data, listened to: the boot scene's
+// Level 4's recording from fresh saved data, listened to: the boot scene's
 // sound service plays it, and the stalker's nearness makes the player run.
 class LevelFourSoundTest : public LevelFlowFixture {
 protected:
-    void SetUp() override {
-        engine.System<engine::InputRecording>().Load(engine::Content::Path("Input/Level4.json"));
-        engine.LoadScene("Level 4");
-        ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
-        ASSERT_TRUE(RunUntilScene("Level 4", 4.2f));
-    }
-    bool Started(const std::string& clip) const {
-        const auto& started = engine.FindSystem<engine::AudioSystem>()->nullDevice()->started();
-        return std::any_of(started.begin(), started.end(),
-                           [&](const auto& voice) { return voice.clip == clip; });
-    }
+    void SetUp() override { PlayFromFreshStart("Level 4"); }
     CharacterMove& Move() const { return *Find<CharacterMove>(); }
 };
 

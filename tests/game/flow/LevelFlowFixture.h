@@ -2,10 +2,13 @@
 // store, recorded input, and a record of every scene that finished loading.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/flow/GameData.h"
+#include "game/flow/Playthrough.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/InputRecording.h"
@@ -31,6 +34,15 @@ protected:
         engine.System<engine::InputRecording>().LoadFromText(R"({"events": [)" + events + "]}", "recording");
     }
 
+    // `scene` from fresh saved data on the recordings kept beside the scenes, as
+    // `dreadhouse --playthrough --scene` plays it: the boot scene brings the level back.
+    void PlayFromFreshStart(const std::string& scene) {
+        engine.System<Playthrough>();
+        engine.LoadScene(scene);
+        ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
+        ASSERT_TRUE(RunUntilScene(scene, 4.2f)) << "the boot scene brings " << scene << " back";
+    }
+
     // As if the boot scene had run: the saved progress is loaded and kept across scenes.
     void StartIn(const std::string& scene) {
         engine::GameObject& data = engine.CreateObject("GameData");
@@ -46,6 +58,13 @@ protected:
             engine.Step(kFrame);
         }
         return engine.ActiveSceneName() == scene;
+    }
+
+    // Whether the silent sound device was asked to play `clip` in this run.
+    bool Started(const std::string& clip) const {
+        const auto& started = engine.FindSystem<engine::AudioSystem>()->nullDevice()->started();
+        return std::any_of(started.begin(), started.end(),
+                           [&](const auto& voice) { return voice.clip == clip; });
     }
 
     template <class T>

@@ -5,7 +5,6 @@
 // skipped with a rewarded ad, and out to the lobby.
 #include <algorithm>
 
-#include "game/flow/Playthrough.h"
 #include "game/player/CharacterPush.h"
 #include "game/ui/CodeDoorUI.h"
 #include "game/ui/CodeUI.h"
@@ -21,10 +20,7 @@ using engine::LogLevel;
 class PuzzleLevelTest : public testing::LevelFlowFixture {};
 
 TEST_F(PuzzleLevelTest, LevelSixIsWonThroughBothKeypadsTheCrateAndTheFallScare) {
-    engine.System<Playthrough>();
-    engine.LoadScene("Level 6");
-    ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
-    ASSERT_TRUE(RunUntilScene("Level 6", 4.2f)) << "the boot scene brings the level back";
+    PlayFromFreshStart("Level 6");
 
     bool codeRead = false, typedOpen = false, pushed = false, scareSeen = false, pausedForAd = false;
     float crateStart = engine.FindObject("Crate")->transform().position().z;

@@ -82,6 +82,19 @@ TEST_F(WorldDrawerTest, ShapesAreFilledInTheirColoursAndCharactersShowTheirFacin
     EXPECT_TRUE(painter.Of(Call::Text).empty());
 }
 
+TEST_F(WorldDrawerTest, AFadingCharactersFacingFadesWithIt) {
+    Renderer* player = engine.FindObject("Player")->GetComponent<Renderer>();
+    player->material().SetFloat(Material::kFadeProperty, Material::kFadeVisible * 0.25f);
+    RecordingPainter painter = Draw();
+    auto circles = painter.Of(Call::FillCircle);
+    auto polygons = painter.Of(Call::FillPolygon);
+    ASSERT_EQ(circles.size(), 1u);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_FLOAT_EQ(circles[0].color.a, 0.25f);
+    EXPECT_LT(polygons[1].color.a, 0.25f) << "the wedge is no more visible than its figure";
+    EXPECT_GT(polygons[1].color.a, 0.0f);
+}
+
 TEST_F(WorldDrawerTest, TheOverlayOutlinesEveryColliderAndTheNavigationMesh) {
     auto lines = Draw({.colliders = true}).Of(Call::Line);
     auto inColour = [&](Color c) {

@@ -69,6 +69,28 @@ TEST_F(WorldShapesTest, TheMaterialsColourTintsTheRenderersColour) {
     EXPECT_EQ(shapes[0].color, Color(0.5f, 0.5f, 1, 0.25f));
 }
 
+// A shared material fades every renderer that shows it; a renderer's own copy fades alone.
+TEST_F(WorldShapesTest, TheFadeValueMakesWhatShowsTheMaterialTransparent) {
+    auto shared = std::make_shared<Material>("Ghost");
+    Renderer& first = AddRenderer(Place(engine, "First", {0, 0, 0}), "Capsule", Color::White());
+    Renderer& second = AddRenderer(Place(engine, "Second", {3, 0, 0}), "Capsule", Color(1, 1, 1, 0.5f));
+    Renderer& own = AddRenderer(Place(engine, "Own", {6, 0, 0}), "Capsule", Color::White());
+    for (Renderer* r : {&first, &second, &own}) r->SetSharedMaterial(shared);
+    own.material().SetFloat(Material::kFadeProperty, Material::kFadeVisible);
+
+    struct Case {
+        float fade;
+        float alpha;
+    };
+    for (Case c : {Case{5, 1}, Case{2.5f, 0.5f}, Case{0, 0}, Case{-1, 0}, Case{7, 1}}) {
+        shared->SetFloat(Material::kFadeProperty, c.fade);
+        auto shapes = CollectWorldShapes(engine);
+        EXPECT_FLOAT_EQ(ShapeAt(shapes, {0, 0, 0})->color.a, c.alpha) << "fade " << c.fade;
+        EXPECT_FLOAT_EQ(ShapeAt(shapes, {3, 0, 0})->color.a, c.alpha * 0.5f) << "fade " << c.fade;
+        EXPECT_FLOAT_EQ(ShapeAt(shapes, {6, 0, 0})->color.a, 1.0f) << "its own copy keeps its value";
+    }
+}
+
 TEST_F(WorldShapesTest, SolidCollidersWithoutARendererShowTheirPartInTheLevel) {
     GameObject& floor = Place(engine, "Floor", {0, -0.1f, 0});
     floor.AddComponent<BoxCollider>().SetNavigation(NavigationRole::Walkable);
