@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "game/flow/Game.h"
 #include "game/flow/LevelNames.h"
@@ -194,8 +195,12 @@ TEST_F(LevelFlowTest, EndlessModeDrawsTheBuiltLevelsOfThreeToTwentyAndSavesTheDr
         game.LoadRandomLevel();
         ++seen[ParseNamberLevel(game.NextLevelScene())];
     }
-    EXPECT_EQ(seen.size(), 3u) << "levels 3, 4 and 5 are the built ones of the range";
-    for (int level : {3, 4, 5}) EXPECT_GT(seen[level], 50) << level;
+    std::set<int> built;
+    for (const std::string& scene : engine.BuildList())
+        if (const int number = ParseNamberLevel(scene); number >= 3 && number <= 20) built.insert(number);
+    ASSERT_GE(built.size(), 2u);
+    EXPECT_EQ(seen.size(), built.size()) << "every built level of the range is drawn, and no other";
+    for (int level : built) EXPECT_GT(seen[level], 300 / static_cast<int>(built.size()) / 2) << level;
 
     Prefs::SetInt(PREFS_ENDLESS_MODE, 1);
     game.SkipLevel();

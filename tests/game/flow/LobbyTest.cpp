@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -237,14 +238,15 @@ TEST_P(LobbyEndTest, FromTheFinishNumberTheTableOpensEveryDoorAndTheFinalDoorLea
 
 INSTANTIATE_TEST_SUITE_P(FinishNumbers, LobbyEndTest,
                          ::testing::Values(EndCase{"AllTwentyLevels", 20, 20},
-                                           EndCase{"ShippedFinishAtFive", 5, 5},
+                                           EndCase{"FinishAtFive", 5, 5},
                                            EndCase{"PastTheLastDoor", 20, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyTest, TheShippedLobbyFinishesAtTheLastLevelOfTheBuild) {
     EnterLobby(5);
-    EXPECT_EQ(Table().NumberFinishGame(), 5);
-    EXPECT_EQ(engine.BuildList().back(), LevelSceneName(Table().NumberFinishGame()));
+    int last = 0;
+    for (const std::string& scene : engine.BuildList()) last = std::max(last, ParseNamberLevel(scene));
+    EXPECT_EQ(Table().NumberFinishGame(), last);
 }
 
 TEST_F(LobbyTest, ALobbyWithoutSavedProgressTakesTheFirstDoorAsCurrent) {

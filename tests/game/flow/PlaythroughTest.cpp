@@ -45,13 +45,16 @@ std::vector<std::string> BuiltLevels() {
 
 class LevelPlaythroughTest : public PlaythroughTest, public ::testing::WithParamInterface<std::string> {};
 
-// Each level as the road reaches it: the levels before it completed, played on its own recording.
+// Each level as a launch resumes it: the levels before it completed, the boot scene's run-long
+// managers (sound, ads, analytics) up, played on its own recording.
 TEST_P(LevelPlaythroughTest, TheLevelsRecordingWinsIt) {
     const std::string& level = GetParam();
     const int number = ParseNamberLevel(level);
     Prefs::SetInt(PREFS_LEVEL_NUMBER, number - 1);
     Prefs::SetInt(PREFS_FIRST_WIN, 1);
-    StartIn(level);
+    Prefs::SetString(PREFS_RESUME_SCENE, level);
+    engine.LoadScene("Boot");
+    ASSERT_TRUE(RunUntilScene(level, 4.2f)) << "the boot scene resumes " << level;
     RunUntilLeft(level, 120.0f);
     ASSERT_FALSE(playthrough.Failure()) << *playthrough.Failure();
     ASSERT_TRUE(Left(level)) << level << " was not won";
