@@ -80,8 +80,13 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
         played.push_back(time.scene);
         EXPECT_GT(time.seconds, 1.0) << time.scene;
     }
-    std::vector<std::string> road = BuiltLevels();
-    road.insert(road.begin() + 5, std::string(SCENE_LOBBY));  // the lobby after level 5, its doors after it
+    // Levels 1 to 5 in a row, then the lobby before each of its doors' levels and once more for the end.
+    std::vector<std::string> road;
+    for (const std::string& level : BuiltLevels()) {
+        if (ParseNamberLevel(level) > 5) road.emplace_back(SCENE_LOBBY);
+        road.push_back(level);
+    }
+    road.emplace_back(SCENE_LOBBY);
     EXPECT_EQ(played, road);
     ASSERT_EQ(told.size(), played.size() + 1);
     EXPECT_EQ(told.back().rfind("endless mode begins with Level ", 0), 0u) << told.back();
@@ -98,7 +103,8 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
     EXPECT_EQ(actions, (std::vector<std::string>{"Picked up 'Key' (RustyKey)", "Door 'Door' opens",
                                                  "Picked up 'Lantern' (Lantern)", "Door 'Door' opens",
                                                  "Note 'Note' read and closed", "Door 'CellarDoor' opens",
-                                                 "Door 'Door' opens"}));
+                                                 "Door 'Door' opens", "Door 'VaultDoor' opens",
+                                                 "Door 'CellarDoor' opens", "Door 'ScareDoor' opens"}));
 
     // The next launch finds the progress, the lantern and endless mode in the store.
     Prefs::Use(nullptr);
