@@ -18,9 +18,11 @@
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/NoteUI.h"
+#include "game/ui/Onboarding.h"
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
 #include "game/world/Note.h"
+#include "game/world/SwitcherIntearactItem.h"
 #include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
@@ -56,11 +58,14 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_startMoney", &Game::_startMoney);
     f("_delayGoodFinish", &Game::_delayGoodFinish).Min(0).Unit("s");
     f("_delayBadFinish", &Game::_delayBadFinish).Min(0).Unit("s");
+    f("_onboarding", &Game::_onboarding);
     f("_cheats", &Game::_cheats);
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -145,6 +150,8 @@ void Game::InitComponents() {
         }
     }
 
+    for (SwitcherIntearactItem* lever : world.FindObjectsOfType<SwitcherIntearactItem>()) lever->Init();
+
     // An enemy whose content is bad logs it and stays out; the level goes on.
     for (AI::Enemy* enemy : world.FindObjectsOfType<AI::Enemy>()) enemy->Init();
 
@@ -155,12 +162,23 @@ void Game::InitComponents() {
 
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
+
+    if (auto* onboarding = _onboarding.Get(); onboarding && !Prefs::HasKey(PREFS_ONBOARDING_DONE))
+        onboarding->Init();
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -212,7 +230,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -244,7 +264,9 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    engine().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -263,9 +285,13 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
+void Game::ReloadScene() {
+    engine().LoadScene(engine().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -273,9 +299,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

@@ -19,6 +19,7 @@ namespace game {
 class Curtain;
 class GameUI;
 class LoseUI;
+class Onboarding;
 
 class Game final : public engine::Component {
 public:
@@ -76,6 +77,7 @@ private:
     int _startMoney = 0;
     float _delayGoodFinish = 1.0f;
     float _delayBadFinish = 1.0f;
+    engine::Handle<Onboarding> _onboarding;
     engine::Handle<engine::GameObject> _cheats;
     bool _showMediationDebuggerInLobby = false;
 

@@ -35,15 +35,23 @@ void DoorInteractItem::OpenDoor() {
 }
 
 engine::Routine DoorInteractItem::OpenDoorCO() {
+    DisableBlockers();
+    SwingLeavesOpen();
+    co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
+}
+
+void DoorInteractItem::DisableBlockers() {
     for (const auto& blocker : _colliders)
         if (auto* collider = blocker.Get()) collider->SetEnabled(false);
+}
+
+void DoorInteractItem::SwingLeavesOpen() {
     if (_openRotates.size() < _doors.size())
         engine::Log::Error("Door '" + gameObject().name() +
                            "' has fewer open angles than leaves; the rest stay shut");
     for (std::size_t i = 0; i < _doors.size() && i < _openRotates.size(); ++i)
         if (auto* leaf = _doors[i].Get())
             engine::Tweens::LocalRotate(leaf->transform(), _openRotates[i], _durationOpen);
-    co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
 }
 
 REGISTER_COMPONENT(SimpleDoor);

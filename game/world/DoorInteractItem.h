@@ -20,6 +20,11 @@ public:
 protected:
     bool KeepsObjectWhenFinished() const override { return true; }
     virtual engine::Routine OpenDoorCO();
+    // Starts each leaf's turn to its open angle over the opening time; a leaf without an angle stays shut.
+    void SwingLeavesOpen();
+    void DisableBlockers();
+    const std::vector<engine::Handle<engine::GameObject>>& Leaves() const { return _doors; }
+    float DurationOpen() const { return _durationOpen; }
 
 private:
     std::vector<engine::Handle<engine::GameObject>> _doors;
