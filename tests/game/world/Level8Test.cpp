@@ -1,0 +1,67 @@
+// Level 8 played from fresh saved data with its recorded input, as
+// `dreadhouse --scene "Level 8" --input content/Input/Level8.json` plays it:
+// the fake door, the knocked chair, the boards, the lever and the bookcase on
+// the road, and the doll that the lever wakes.
+#include "game/world/DestructibleBox.h"
+#include "game/world/KeptInteractItems.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/game/flow/LevelFlowFixture.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+using engine::Vec3;
+
+class Level8Test : public testing::LevelFlowFixture {
+protected:
+    Vec3 At(const char* name) const { return engine.FindObject(name)->transform().position(); }
+    bool Seen(const char* name) const {
+        auto* object = engine.FindObject(name);
+        return object && object->activeInHierarchy();
+    }
+};
+
+TEST_F(Level8Test, TheRecordingPlaysThroughTheFakeDoorTheBoardsAndTheLeverAndWins) {
+    engine.System<engine::InputRecording>().Load(engine::Content::Path("Input/Level8.json"));
+    engine.LoadScene("Level 8");
+    ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
+    ASSERT_TRUE(RunUntilScene("Level 8", 4.2f)) << "the boot scene brings the level back";
+    int crateBreaks = 0;
+    engine.FindObject("Crate")->GetComponent<DestructibleBox>()->onActivate.Subscribe([&] { ++crateBreaks; });
+
+    float doorSlidAt = 0.0f;
+    float lastFrame = 0.0f;
+    Vec3 chair, plank, bookcase, shadow, doll;
+    bool leverTurned = false;
+    while (engine::Time::unscaledTime() < 30.0f) {
+        engine.Step(testing::kFrame);
+        if (engine.SceneLoadPending() || engine.ActiveSceneName() != "Level 8") break;
+        lastFrame = engine::Time::unscaledTime();
+        if (doorSlidAt == 0.0f && At("FakeDoor").x > 2.09f) doorSlidAt = lastFrame;
+        chair = At("Chair");
+        if (auto* piece = engine.FindObject("Plank2")) plank = piece->transform().position();
+        bookcase = At("Bookcase");
+        shadow = At("BookcaseShadow");
+        doll = At("Doll");
+        leverTurned = Seen("LampOn") && !Seen("LampOff") &&
+                      engine.FindObject("LeverPush")->GetComponent<engine::Collider>()->enabled();
+    }
+    ASSERT_TRUE(RunUntilScene("Lobby", 2.0f));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Level 8", "Boot", "Level 8", "Lobby"}));
+    EXPECT_GT(doorSlidAt, 5.0f) << "the fake door slid into the wall once it had slammed";
+    EXPECT_GT(chair.x, 1.5f) << "the chair was knocked aside, off the road";
+    EXPECT_GT(plank.z, 9.5f) << "the boards' pieces flew on, away from the player";
+    EXPECT_TRUE(leverTurned) << "the pulled lever lit the lamp and made its other side usable";
+    EXPECT_NEAR(bookcase.x, 2.3f, 1e-3f) << "the bookcase slid to the end of its track";
+    EXPECT_NEAR(shadow.x, bookcase.x, 1e-3f);
+    EXPECT_NEAR(shadow.y, 0.02f, 1e-4f) << "its shadow follows along the floor";
+    EXPECT_EQ(crateBreaks, 1) << "the doll walked through the crate";
+    EXPECT_LE(Vec3::Distance(doll, {-3, 0, 13.2f}), 1.01f);
+    EXPECT_EQ(GameData::Instance()->LevelNumber(), 8);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
+}
+
+}  // namespace
+}  // namespace game
