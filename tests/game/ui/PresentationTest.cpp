@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/flow/PrefsKeys.h"
+#include "game/ui/AnimatedUI.h"
 #include "game/ui/Onboarding.h"
 #include "game/ui/OrderShowAnimation.h"
 #include "game/ui/Punch.h"
@@ -33,6 +34,36 @@ protected:
 
     std::vector<engine::GameObject*> roots;
 };
+
+class AnimatedUITest : public PresentationTest {
+protected:
+    void SetUp() override {
+        Spawn(R"({"id": 1, "name": "Cutscene", "active": false, "components": [{"type": "ClipPlayer"},
+            {"type": "AnimatedUI", "fields": {"_activate": {"clip": "PlayerTake"}, "_deactivate": {"clip": "PlayerOpenDoor"}}}]})");
+        overlay = Object("Cutscene")->GetComponent<AnimatedUI>();
+        overlay->Init();
+    }
+    AnimatedUI* overlay = nullptr;
+};
+
+TEST_F(AnimatedUITest, HidingWaitsForTheHideClipsEnd) {
+    overlay->Activate();
+    EXPECT_TRUE(Shown("Cutscene"));
+    overlay->Deactivate();
+    Run(1.0f);
+    EXPECT_TRUE(Shown("Cutscene")) << "the hide clip lasts 1.2 s";
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Cutscene"));
+}
+
+TEST_F(AnimatedUITest, ShowingAgainDuringTheHideClipIsNotUndoneByThatClipsEnd) {
+    overlay->Activate();
+    overlay->Deactivate();
+    Run(0.5f);
+    overlay->Activate();
+    Run(1.5f);
+    EXPECT_TRUE(Shown("Cutscene"));
+}
 
 class OrderShowAnimationTest : public PresentationTest {
 protected:

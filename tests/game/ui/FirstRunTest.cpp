@@ -1,5 +1,6 @@
-// Level 1's first-run tutorial in the real scene: it follows the player's
-// first touch and drag, and once done it never shows again.
+// What only a first run shows, in the real scenes: the boot screen's
+// recommendation, and Level 1's tutorial that follows the player's first
+// touch and drag; once done, neither shows again.
 #include "game/flow/PrefsKeys.h"
 #include "game/ui/Onboarding.h"
 #include "platform/storage/Prefs.h"
@@ -10,7 +11,7 @@
 namespace game {
 namespace {
 
-class TutorialLevelTest : public testing::LevelFlowFixture {
+class FirstRunTest : public testing::LevelFlowFixture {
 protected:
     // Inactive ones included: the tutorial's objects are UI rectangles or its canvas.
     engine::GameObject* Named(std::string_view name) const {
@@ -23,7 +24,7 @@ protected:
     engine::GameObject* TutorialUI() const { return Named("TutorialUI"); }
 };
 
-TEST_F(TutorialLevelTest, TheFirstTouchAndDragTakeThePlayerThroughTheTutorialWhichIsThenGone) {
+TEST_F(FirstRunTest, TheFirstTouchAndDragTakeThePlayerThroughTheTutorialWhichIsThenGone) {
     Record(R"({"time": 0.5, "joystick": [0, 1]}, {"time": 1.5, "joystick": [0, 0]})");
     StartIn("Level 1");
     ASSERT_NE(Find<Onboarding>(), nullptr);
@@ -39,13 +40,28 @@ TEST_F(TutorialLevelTest, TheFirstTouchAndDragTakeThePlayerThroughTheTutorialWhi
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
 }
 
-TEST_F(TutorialLevelTest, ATutorialAlreadyDoneStaysHiddenWhenTheLevelIsPlayedAgain) {
+TEST_F(FirstRunTest, ATutorialAlreadyDoneStaysHiddenWhenTheLevelIsPlayedAgain) {
     engine::Prefs::SetString(PREFS_ONBOARDING_DONE, ONBOARDING_DONE_VALUE);
     StartIn("Level 1");
     Run(0.5f);
     ASSERT_NE(Find<Onboarding>(), nullptr);
     EXPECT_FALSE(Find<Onboarding>()->IsArmed());
     EXPECT_FALSE(TutorialUI()->activeSelf());
+}
+
+TEST_F(FirstRunTest, TheBootScreensRecommendationShowsOnTheFirstLaunchOnly) {
+    engine.LoadScene("Boot");
+    engine.Step(testing::kFrame);
+    engine.Step(testing::kFrame);
+    ASSERT_NE(Named("RecommendationText"), nullptr);
+    EXPECT_TRUE(Named("RecommendationText")->activeInHierarchy());
+    EXPECT_TRUE(engine::Prefs::HasKey(PREFS_RECOMMENDED_SHOWN));
+
+    engine.LoadScene("Boot");  // as the next launch starts
+    engine.Step(testing::kFrame);
+    engine.Step(testing::kFrame);
+    EXPECT_TRUE(Named("Recommendation")->activeInHierarchy());
+    EXPECT_FALSE(Named("RecommendationText")->activeInHierarchy());
 }
 
 }  // namespace
