@@ -2,10 +2,12 @@
 // `dreadhouse --scene "Level 8" --input content/Input/Level8.json` plays it:
 // the fake door, the knocked chair, the boards, the lever and the bookcase on
 // the road, and the doll that the lever wakes.
+#include <set>
+
 #include "game/world/DestructibleBox.h"
-#include "game/world/KeptInteractItems.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Collider.h"
 #include "tests/game/flow/LevelFlowFixture.h"
 
 namespace game {
@@ -28,6 +30,15 @@ TEST_F(Level8Test, TheRecordingPlaysThroughTheFakeDoorTheBoardsAndTheLeverAndWin
     engine.LoadScene("Level 8");
     ASSERT_TRUE(RunUntilScene("Boot", 0.1f));
     ASSERT_TRUE(RunUntilScene("Level 8", 4.2f)) << "the boot scene brings the level back";
+    engine.Step(testing::kFrame);
+    std::set<float> lampSpeeds;
+    for (auto* lamp : engine.FindObjectsOfType<engine::Animator>()) {
+        EXPECT_EQ(lamp->currentState(), "Swing");
+        EXPECT_GE(lamp->speed(), 0.5f);
+        EXPECT_LE(lamp->speed(), 1.0f);
+        lampSpeeds.insert(lamp->speed());
+    }
+    EXPECT_EQ(lampSpeeds.size(), 3u) << "the three swinging lamps, each at its own pace";
     int crateBreaks = 0;
     engine.FindObject("Crate")->GetComponent<DestructibleBox>()->onActivate.Subscribe([&] { ++crateBreaks; });
 
