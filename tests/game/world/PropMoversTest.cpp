@@ -128,5 +128,15 @@ TEST_F(NavMeshMoverTest, StopEndsTheMoveWhereTheCartIs) {
     EXPECT_LT(Vec3::Distance(CartAt(), stopped), 0.05f) << "a stopped cart does not walk on";
 }
 
+TEST_F(NavMeshMoverTest, AnAgentSlowerThanATenthOfAUnitASecondDoesNotTurnTheProp) {
+    Spawn(R"({"id": 1, "name": "Snail", "position": [-4, 0, -8], "components": [
+        {"type": "NavMeshAgent"}, {"type": "NavMeshMover", "fields": {"_speed": 0.05}}]})");
+    engine.Step(game::testing::kFrame);
+    Get<NavMeshMover>("Snail").StartMove(&Object("Corner"));
+    Run(1.0f);
+    EXPECT_GT(Object("Snail").transform().position().x, -4.0f) << "it creeps toward the corner";
+    EXPECT_NEAR(Object("Snail").transform().eulerAngles().y, 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace game
