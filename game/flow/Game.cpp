@@ -63,9 +63,7 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() {
-    Init();
-}
+void Game::Awake() { Init(); }
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -167,18 +165,10 @@ void Game::InitComponents() {
         onboarding->Init();
 }
 
-void Game::FinishGood() {
-    StartRoutine(GoodFinishCoroutine());
-}
-void Game::FinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
-void Game::DebugFinishGood() {
-    StartRoutine(ForceGoodFinishCoroutine());
-}
-void Game::DebugFinishBad() {
-    StartRoutine(BadFinishCoroutine());
-}
+void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
+void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
+void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -230,9 +220,7 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() {
-    StartRoutine(ReloadCO());
-}
+void Game::StartReload() { StartRoutine(ReloadCO()); }
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -264,9 +252,7 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() {
-    engine().LoadScene(SCENE_LOBBY);
-}
+void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -285,13 +271,9 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() {
-    engine().LoadScene(engine().ActiveSceneName());
-}
+void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
 
-int Game::GetTimeLevel() const {
-    return static_cast<int>(engine::Time::time() - _levelStartTime);
-}
+int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -299,13 +281,9 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
-}
+void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
 
-void Game::SetCreative() {
-    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
-}
+void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);
