@@ -2,6 +2,7 @@
 // level built from the content's templates and touched by the player.
 #include "game/world/KeptInteractItems.h"
 #include "game/world/SwitchObjects.h"
+#include "game/world/SwitcherIntearactItem.h"
 #include "game/world/SynchPosition.h"
 #include "platform/engine/SceneFile.h"
 #include "tests/game/world/RoadFixture.h"
@@ -62,6 +63,16 @@ TEST_F(SwitchersTest, TheLeverSidesTakeTurnsAndOnlyOneAcceptsContactAtATime) {
     EXPECT_EQ(finishes.back(), "LeverUp");
     EXPECT_NE(std::find(finishes.begin(), finishes.end(), "LeverDown"), finishes.end());
     EXPECT_TRUE(Exists("LeverUp")) << "a lever side stays in the scene";
+}
+
+TEST_F(SwitchersTest, SwitchHandsTheTurnToTheOtherSideAndBack) {
+    auto* lever = Find<SwitcherIntearactItem>("Lever");
+    lever->Switch();
+    EXPECT_FALSE(Usable("LeverUp"));
+    EXPECT_TRUE(Usable("LeverDown"));
+    lever->Switch();
+    EXPECT_TRUE(Usable("LeverUp"));
+    EXPECT_FALSE(Usable("LeverDown"));
 }
 
 TEST_F(SwitchersTest, TheLeversFinishShowsAndHidesItsObjectsSkippingAMissingOne) {
