@@ -26,13 +26,15 @@ protected:
     void Spawn(const std::string& objects) {
         for (auto* root : engine::SceneFile::Parse(R"({"objects": [)" + objects + "]}", "ui")
                               ->Instantiate(engine, nullptr))
-            roots.push_back(root);
+            roots.emplace_back(root);
     }
     // Inactive objects included.
-    engine::GameObject* Object(const char* name) const { return testing::FindByName(roots, name); }
+    engine::GameObject* Object(const char* name) const {
+        return testing::FindByName(testing::Live(roots), name);
+    }
     bool Shown(const char* name) const { return Object(name)->activeSelf(); }
 
-    std::vector<engine::GameObject*> roots;
+    std::vector<engine::Handle<engine::GameObject>> roots;
 };
 
 class AnimatedUITest : public PresentationTest {
@@ -216,7 +218,7 @@ TEST_F(PresentationTest, TheRecommendationShowsOnceAcrossRunsOfTheGame) {
         Spawn(R"({"id": 1, "name": "Tip", "active": false},
                  {"id": 2, "name": "Recommendation", "components": [{"type": "Recommended", "fields": {"_message": 1}}]})");
         bool shown = Shown("Tip");
-        for (auto* root : roots) engine.Destroy(*root);
+        for (auto* root : testing::Live(roots)) engine.Destroy(*root);
         roots.clear();
         engine.Step(testing::kFrame);
         return shown;

@@ -27,11 +27,11 @@ protected:
     void Spawn(const std::string& objects) {
         for (auto* root : engine::SceneFile::Parse(R"({"objects": [)" + objects + "]}", "breakables")
                               ->Instantiate(engine, nullptr))
-            roots.push_back(root);
+            roots.emplace_back(root);
     }
     // Inactive objects included, and pieces that have left for the scene's root.
     engine::GameObject* Object(const char* name) const {
-        auto* found = testing::FindByName(roots, name);
+        auto* found = testing::FindByName(testing::Live(roots), name);
         return found ? found : engine.FindObject(name);
     }
     // A vase under its interactable, and an axe whose blow comes from `blow` (world).
@@ -61,7 +61,7 @@ protected:
     // The speed one push of `force` gives a body of mass 1 over a physics step.
     static float OnePush(float force) { return force * engine::Time::fixedDeltaTime(); }
 
-    std::vector<engine::GameObject*> roots;
+    std::vector<engine::Handle<engine::GameObject>> roots;
     DestructibleInteractItem* item = nullptr;
     DestructibleObject* vase = nullptr;
 };
