@@ -2,6 +2,7 @@
 
 #include "game/ai/AIBrain.h"
 #include "game/ai/IdleAIState.h"
+#include "game/audio/SoundService.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 
@@ -14,6 +15,7 @@ void AttackAIState::DeclareFields(engine::Fields<AttackAIState>& f) {
     f("_animationAttackPercent", &AttackAIState::_animationAttackPercent).Min(0).Max(1);
     f("_animationFinishPercent", &AttackAIState::_animationFinishPercent).Min(0).Max(1);
     f("_animationAttack", &AttackAIState::_animationAttack);
+    f("_attack", &AttackAIState::_attack);
 }
 
 void AttackAIState::Init(AIBrain& brain, engine::Handle<engine::ClipPlayer> clipPlayer) {
@@ -73,6 +75,7 @@ void AttackAIState::MoveFinished() {
 
 void AttackAIState::StartAttack() {
     PlayClip(_animationAttack);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(_attack);
     _rotation = transform().rotation();
     StartRoutine(RotateCO());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/ai/AIStateBase.h"
+#include "game/audio/SoundId.h"
 #include "game/player/Health.h"
 #include "platform/engine/Fields.h"
 
@@ -49,6 +50,7 @@ private:
     float _animationAttackPercent = 0.5f;
     float _animationFinishPercent = 0.99f;
     engine::ClipTransition _animationAttack;
+    SoundId _attack = SoundId::ButtonUniversal;
 
     engine::Handle<engine::GameObject> _target;
     engine::Handle<Health> _targetHealth;

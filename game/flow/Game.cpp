@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "game/ai/Enemy.h"
+#include "game/audio/SoundService.h"
 #include "game/flow/Analytics.h"
 #include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
@@ -10,15 +11,20 @@
 #include "game/flow/LevelNames.h"
 #include "game/flow/PrefsKeys.h"
 #include "game/flow/ResumeScene.h"
+#include "game/flow/SkipCodeReward.h"
 #include "game/flow/SkipLevelReward.h"
 #include "game/flow/StartLevel.h"
 #include "game/player/Character.h"
 #include "game/player/Health.h"
 #include "game/ui/AnimatedUI.h"
+#include "game/ui/CodeDoorUI.h"
+#include "game/ui/CodeUI.h"
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/NoteUI.h"
 #include "game/ui/Onboarding.h"
+#include "game/world/Code.h"
+#include "game/world/CodeDoor.h"
 #include "game/world/InteractItemBase.h"
 #include "game/world/Key.h"
 #include "game/world/Note.h"
@@ -63,7 +69,9 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
 
-void Game::Awake() { Init(); }
+void Game::Awake() {
+    Init();
+}
 
 void Game::Init() {
     const std::string& scene = engine().ActiveSceneName();
@@ -127,12 +135,17 @@ void Game::InitComponents() {
     engine::Handle<AnimatedUI> cutsceneUI(world.FindObjectOfType<AnimatedUI>(true));
 
     if (auto* overlay = cutsceneUI.Get()) overlay->Init();
+    engine::Handle<CodeDoorUI> keypad(world.FindObjectOfType<CodeDoorUI>(true));
+    if (auto* popup = keypad.Get()) popup->Init();
+    engine::Handle<CodeUI> codeUI(world.FindObjectOfType<CodeUI>(true));
+    if (auto* popup = codeUI.Get()) popup->Init();
     engine::Handle<KeyUI> keyUI(world.FindObjectOfType<KeyUI>(true));
     if (auto* notePopup = world.FindObjectOfType<NoteUI>(true)) notePopup->Init();
     for (Key* key : world.FindObjectsOfType<Key>(true)) key->SetKeyUI(keyUI);
     for (Note* note : world.FindObjectsOfType<Note>(true)) note->Init();
 
-    if (auto* character = world.FindObjectOfType<Character>(true)) {
+    auto* character = world.FindObjectOfType<Character>(true);
+    if (character) {
         character->Init(_joystick, em::ObjectOf(start), messageUI, cutsceneUI);
         character->onDie.Subscribe(this, &Game::FinishBad);
         if (auto* health = character->gameObject().GetComponentInChildren<Health>(true))
@@ -147,6 +160,7 @@ void Game::InitComponents() {
             item->InitWhenEnabled();
         }
     }
+    if (character) InitCodes(*character, keypad, codeUI);
 
     for (SwitcherIntearactItem* lever : world.FindObjectsOfType<SwitcherIntearactItem>()) lever->Init();
 
@@ -160,15 +174,37 @@ void Game::InitComponents() {
 
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
+    for (SkipCodeReward* skip : world.FindObjectsOfType<SkipCodeReward>(true)) skip->SetCodeDoorUI(keypad);
 
     if (auto* onboarding = _onboarding.Get(); onboarding && !Prefs::HasKey(PREFS_ONBOARDING_DONE))
         onboarding->Init();
 }
 
-void Game::FinishGood() { StartRoutine(GoodFinishCoroutine()); }
-void Game::FinishBad() { StartRoutine(BadFinishCoroutine()); }
-void Game::DebugFinishGood() { StartRoutine(ForceGoodFinishCoroutine()); }
-void Game::DebugFinishBad() { StartRoutine(BadFinishCoroutine()); }
+void Game::InitCodes(Character& character, engine::Handle<CodeDoorUI> keypad, engine::Handle<CodeUI> codeUI) {
+    Engine& world = engine();
+    for (CodeDoor* door : world.FindObjectsOfType<CodeDoor>()) door->Init(keypad, character, codeUI);
+    // A code note shows the code of its door, built just above.
+    for (Code* note : world.FindObjectsOfType<Code>()) {
+        if (CodeDoor* door = note->Door()) {
+            note->Init(door->Number(), codeUI, character);
+        } else {
+            Log::Error("Code note '" + note->gameObject().name() + "' names no keypad door ('_codeDoor')");
+        }
+    }
+}
+
+void Game::FinishGood() {
+    StartRoutine(GoodFinishCoroutine());
+}
+void Game::FinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
+void Game::DebugFinishGood() {
+    StartRoutine(ForceGoodFinishCoroutine());
+}
+void Game::DebugFinishBad() {
+    StartRoutine(BadFinishCoroutine());
+}
 
 void Game::StopPlayerInput() {
     engine::Tweens::KillAll();
@@ -210,6 +246,7 @@ engine::Routine Game::BadFinishCoroutine() {
     co_await engine::WaitSeconds(_delayBadFinish);
     if (auto* lose = _loseUI.Get()) lose->Activate();
     em::Deactivate(_gameUI);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Lose);
 }
 
 engine::Routine Game::ForceGoodFinishCoroutine() {
@@ -220,7 +257,9 @@ engine::Routine Game::ForceGoodFinishCoroutine() {
     co_await engine::WaitSeconds(_delayGoodFinish);
 }
 
-void Game::StartReload() { StartRoutine(ReloadCO()); }
+void Game::StartReload() {
+    StartRoutine(ReloadCO());
+}
 
 engine::Routine Game::ReloadCO() {
     em::Deactivate(_loseUI);
@@ -252,7 +291,9 @@ void Game::LoadRandomLevel() {
     engine().LoadScene(_nextLevel);
 }
 
-void Game::GoToLobbi() { engine().LoadScene(SCENE_LOBBY); }
+void Game::GoToLobbi() {
+    engine().LoadScene(SCENE_LOBBY);
+}
 
 void Game::NextLevel() {
     int index = Prefs::HasKey(PREFS_LEVEL_INDEX) ? Prefs::GetInt(PREFS_LEVEL_INDEX) + 1 : 2;
@@ -271,9 +312,13 @@ void Game::OnApplicationQuit() {
         analytics->RaiseLevelFinish(_levelNumber, GetTimeLevel(), Analytics::RESULT_QUIT);
 }
 
-void Game::ReloadScene() { engine().LoadScene(engine().ActiveSceneName()); }
+void Game::ReloadScene() {
+    engine().LoadScene(engine().ActiveSceneName());
+}
 
-int Game::GetTimeLevel() const { return static_cast<int>(engine::Time::time() - _levelStartTime); }
+int Game::GetTimeLevel() const {
+    return static_cast<int>(engine::Time::time() - _levelStartTime);
+}
 
 void Game::SetTargetFrameRate() {
     if (_targetFramerate > 0) engine::Application::SetTargetFrameRate(_targetFramerate);
@@ -281,9 +326,13 @@ void Game::SetTargetFrameRate() {
 
 void Game::ApplyStartMoney() {}
 
-void Game::SetGame() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME); }
+void Game::SetGame() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_GAME);
+}
 
-void Game::SetCreative() { Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE); }
+void Game::SetCreative() {
+    Prefs::SetString(PREFS_GAME_MODE, GAME_MODE_CREATIVE);
+}
 
 REGISTER_COMPONENT(Game);
 REGISTER_ACTION(Game, DebugFinishGood);

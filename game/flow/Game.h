@@ -16,6 +16,9 @@
 
 namespace game {
 
+class Character;
+class CodeDoorUI;
+class CodeUI;
 class Curtain;
 class GameUI;
 class LoseUI;
@@ -60,6 +63,8 @@ private:
     bool CheckDataInitialized();
     void SubscribeButtons();
     void InitComponents();
+    // The keypad doors and their code notes.
+    void InitCodes(Character& character, engine::Handle<CodeDoorUI> keypad, engine::Handle<CodeUI> codeUI);
     void StopPlayerInput();
     void StartReload();
 

@@ -1,10 +1,8 @@
 #include "game/flow/InterstitialManager.h"
 
-#include <string>
-
 #include "game/flow/AdAnswerLimit.h"
 #include "game/flow/PrefsKeys.h"
-#include "game/flow/SingletonMessages.h"
+#include "game/flow/RunLongSingleton.h"
 #include "kit/ads/LNMediation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
@@ -23,19 +21,12 @@ void InterstitialManager::DeclareFields(engine::Fields<InterstitialManager>& f) 
 }
 
 void InterstitialManager::Awake() {
-    if (s_instance) {
-        Log::Error(std::string(SINGLETON_DUPLICATE_MESSAGE) + " (InterstitialManager)");
-        engine().Destroy(*this);
-        return;
-    }
-    s_instance = *this;
-    engine().DontDestroyOnLoad(gameObject());
-    Init();
+    if (ClaimRunLongInstance(*this, s_instance, "InterstitialManager")) Init();
 }
 
 // The closed-event subscription belongs to this component and drops out with it.
 void InterstitialManager::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    ReleaseRunLongInstance(*this, s_instance);
 }
 
 void InterstitialManager::Init() {

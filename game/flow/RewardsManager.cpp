@@ -4,7 +4,7 @@
 
 #include "game/flow/AdAnswerLimit.h"
 #include "game/flow/InterstitialManager.h"
-#include "game/flow/SingletonMessages.h"
+#include "game/flow/RunLongSingleton.h"
 #include "kit/ads/LNMediation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
@@ -17,19 +17,12 @@ using Lumeno::Mediation::LNMediation;
 using Lumeno::Mediation::MediationAdInfo;
 
 void RewardsManager::Awake() {
-    if (s_instance) {
-        Log::Error(std::string(SINGLETON_DUPLICATE_MESSAGE) + " (RewardsManager)");
-        engine().Destroy(*this);
-        return;
-    }
-    s_instance = *this;
-    engine().DontDestroyOnLoad(gameObject());
-    Init();
+    if (ClaimRunLongInstance(*this, s_instance, "RewardsManager")) Init();
 }
 
 // The hub subscriptions belong to this component and drop out with it.
 void RewardsManager::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    ReleaseRunLongInstance(*this, s_instance);
 }
 
 void RewardsManager::Init() {
@@ -91,6 +84,7 @@ void RewardsManager::Resume() {
     if (_answerWatch) StopRoutine(_answerWatch);
     _answerWatch = {};
     engine::Time::SetTimeScale(1.0f);
+    onClose.Raise();
 }
 
 REGISTER_COMPONENT(RewardsManager);

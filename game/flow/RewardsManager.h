@@ -20,6 +20,8 @@ public:
     engine::Event<> onReady;
     engine::Event<> onShow;
     engine::Event<> onEnd;
+    // The ad is over, earned or not: closed, failed to display or never answered.
+    engine::Event<> onClose;
 
     void ShowReward(RewardType type, std::function<void()> callback);
     bool IsReady() const { return _isReady; }

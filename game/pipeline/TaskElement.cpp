@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/pipeline/FallScrimer.h"
 #include "game/pipeline/MoveWithAnimation.h"
+#include "game/pipeline/PlayAnimations.h"
 #include "game/pipeline/ReceiverTasks.h"
+#include "game/pipeline/SceneTasks.h"
 #include "platform/engine/Log.h"
 
 namespace game {
@@ -44,6 +47,24 @@ std::unique_ptr<TaskBase> CreateElement(game::TaskType taskType) {
             return Make<MoveWithAnimation>();
         case T::MoveToNearTarget:
             return Make<MoveToNearTarget>();
+        case T::DeactivateCamera:
+            return Make<DeactivateCamera>();
+        case T::Push:
+            return Make<Push>();
+        case T::DestroyObject:
+            return Make<DestroyObject>();
+        case T::SwitchCutSceneUI:
+            return Make<SwitchCutSceneUI>();
+        case T::PlayAnimations:
+            return Make<PlayAnimations>();
+        case T::RiseActionBegin:
+            return Make<RiseActionBegin>();
+        case T::Wait:
+            return Make<Wait>();
+        case T::SwitchObject:
+            return Make<SwitchObject>();
+        case T::FallScrimer:
+            return Make<FallScrimer>();
         default:
             break;
     }

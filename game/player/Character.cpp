@@ -6,7 +6,9 @@
 #include "game/player/CharacterInteract.h"
 #include "game/player/CharacterInventory.h"
 #include "game/player/CharacterMove.h"
+#include "game/player/CharacterPush.h"
 #include "game/player/CharacterTaskReceiver.h"
+#include "game/player/CheckEnemy.h"
 #include "game/player/Health.h"
 #include "game/player/Jump.h"
 #include "game/ui/AnimatedUI.h"
@@ -31,6 +33,7 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     _startPos = startPos;
     engine::GameObject& root = gameObject();
     auto* interact = root.GetComponentInChildren<CharacterInteract>(true);
+    engine::Handle<CheckEnemy> checkEnemy(root.GetComponentInChildren<CheckEnemy>(true));
     engine::Handle<engine::ClipPlayer> bodyClips(root.GetComponentInChildren<engine::ClipPlayer>(true));
     _body = root.GetComponent<engine::Rigidbody>();
 
@@ -50,13 +53,16 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     if (auto* health = _health.Get()) health->Init(bodyClips);
 
     _move = root.GetComponent<game::CharacterMove>();
-    if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer);
+    if (auto* move = _move.Get()) move->Init(joystick, _health, _clipPlayer, checkEnemy);
+
+    engine::Handle<CharacterPush> push(root.GetComponentInChildren<CharacterPush>(true));
+    if (auto* p = push.Get()) p->Init(_move, joystick, bodyClips, _health);
 
     _taskReceiver = root.GetComponentInChildren<game::CharacterTaskReceiver>(true);
     if (auto* receiver = _taskReceiver.Get())
         receiver->Init(_move, jump, _clipPlayer, forcedMove, joystick, cutsceneUI, _body);
 
-    if (interact) interact->Init(*this, _taskReceiver, messageUI);
+    if (interact) interact->Init(*this, _taskReceiver, messageUI, push);
     if (auto* health = _health.Get()) {
         health->onDie.Subscribe(this, &Character::Die);
     } else {
@@ -65,9 +71,15 @@ void Character::Init(engine::Handle<engine::FloatingJoystick> joystick,
     ResetPos();
 }
 
-game::CharacterMove* Character::CharacterMove() const { return _move.Get(); }
-game::CharacterInventory* Character::CharacterInventory() const { return _inventory.Get(); }
-game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const { return _taskReceiver.Get(); }
+game::CharacterMove* Character::CharacterMove() const {
+    return _move.Get();
+}
+game::CharacterInventory* Character::CharacterInventory() const {
+    return _inventory.Get();
+}
+game::CharacterTaskReceiver* Character::CharacterTaskReceiver() const {
+    return _taskReceiver.Get();
+}
 
 void Character::Die() {
     if (auto* clips = _clipPlayer.Get()) clips->SetDie();

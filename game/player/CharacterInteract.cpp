@@ -2,20 +2,23 @@
 
 #include "game/player/Character.h"
 #include "game/player/CharacterInventory.h"
+#include "game/player/CharacterPush.h"
 #include "game/player/CharacterTaskReceiver.h"
 #include "game/ui/MessageUI.h"
 #include "game/world/CollectableInteractItem.h"
 #include "game/world/DoorInteractItem.h"
 #include "game/world/Note.h"
+#include "game/world/PushedObject.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace game {
 
 void CharacterInteract::Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-                             engine::Handle<MessageUI> messageUI) {
+                             engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push) {
     _character = &character;
     _taskReceiver = taskReceiver;
     _messageUI = messageUI;
+    _push = push;
     _collider = GetComponent<engine::Collider>();
     character.onDie.Subscribe(this, &CharacterInteract::Die);
 }
@@ -51,6 +54,8 @@ void CharacterInteract::OnTriggerEnter(engine::Collider& other) {
     if (auto* item = object.GetComponent<InteractItemBase>())
         UseOrHint(*item, [&] { item->StartInteract(*receiver); });
     if (auto* note = object.GetComponent<Note>()) UseOrHint(*note, [&] { note->StartShow(*receiver); });
+    if (auto* pushable = object.GetComponent<PushedObject>())
+        if (auto* push = _push.Get()) push->SetTarget(*pushable);
 }
 
 REGISTER_COMPONENT(CharacterInteract);

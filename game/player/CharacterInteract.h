@@ -1,8 +1,9 @@
 // The player's trigger collider and the one place where touching the world
 // turns into actions: a usable door, pick-up, note or other interactable is
 // started on the player's task receiver, one that is not usable yet shows its
-// hint. The exit and other parts of the world know the player by it. It
-// switches itself off when the character dies.
+// hint, and a pushable prop is handed to the push. The exit and other parts of
+// the world know the player by it. It switches itself off when the character
+// dies.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace game {
 
 class Character;
 class CharacterInventory;
+class CharacterPush;
 class CharacterTaskReceiver;
 class InteractItemBase;
 class MessageUI;
@@ -21,7 +23,7 @@ class MessageUI;
 class CharacterInteract final : public engine::Component {
 public:
     void Init(Character& character, engine::Handle<CharacterTaskReceiver> taskReceiver,
-              engine::Handle<MessageUI> messageUI);
+              engine::Handle<MessageUI> messageUI, engine::Handle<CharacterPush> push);
     void Die();
 
     void OnTriggerEnter(engine::Collider& other) override;
@@ -33,6 +35,7 @@ private:
     engine::Handle<Character> _character;
     engine::Handle<CharacterTaskReceiver> _taskReceiver;
     engine::Handle<MessageUI> _messageUI;
+    engine::Handle<CharacterPush> _push;
     engine::Handle<engine::Collider> _collider;
 };
 

@@ -1,6 +1,7 @@
 #include "game/player/CharacterMove.h"
 
 #include "game/player/CharacterClipPlayer.h"
+#include "game/player/CheckEnemy.h"
 #include "game/player/Health.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
@@ -27,7 +28,9 @@ void CharacterMove::DeclareFields(engine::Fields<CharacterMove>& f) {
 }
 
 void CharacterMove::Init(engine::Handle<engine::FloatingJoystick> joystick, engine::Handle<Health> health,
-                         engine::Handle<CharacterClipPlayer> clipPlayer) {
+                         engine::Handle<CharacterClipPlayer> clipPlayer,
+                         engine::Handle<CheckEnemy> checkEnemy) {
+    _checkEnemy = checkEnemy;
     _health = health;
     _clipPlayer = clipPlayer;
     _body = GetComponent<engine::Rigidbody>();
@@ -40,6 +43,10 @@ void CharacterMove::Init(engine::Handle<engine::FloatingJoystick> joystick, engi
     if (auto* h = _health.Get()) {
         h->onDie.Subscribe(this, &CharacterMove::Deactivate);
         h->onResurrection.Subscribe(this, &CharacterMove::Activate);
+    }
+    if (auto* check = _checkEnemy.Get()) {
+        check->onFinded.Subscribe(this, &CharacterMove::SwitchToRun);
+        check->onForget.Subscribe(this, &CharacterMove::SwitchToMove);
     }
     _speed = _speedMove;
     if (_autoActivate) Activate();
@@ -69,8 +76,9 @@ void CharacterMove::StopMove() {
 
 void CharacterMove::TweenFactor(float target, float duration, const engine::AnimationCurve& ease) {
     _factorTween.Kill();
-    _factorTween = engine::Tweens::Value(gameObject(), _factor, target, duration, [this](float f) { UpdateFactor(f); })
-                       .SetEase(ease);
+    _factorTween = engine::Tweens::Value(gameObject(), _factor, target, duration, [this](float f) {
+                       UpdateFactor(f);
+                   }).SetEase(ease);
 }
 
 void CharacterMove::UpdateFactor(float factor) {

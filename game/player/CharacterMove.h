@@ -17,14 +17,16 @@
 namespace game {
 
 class CharacterClipPlayer;
+class CheckEnemy;
 class Health;
 
 class CharacterMove final : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<CharacterMove>& f);
 
+    // The enemy check's events switch between walking and running.
     void Init(engine::Handle<engine::FloatingJoystick> joystick, engine::Handle<Health> health,
-              engine::Handle<CharacterClipPlayer> clipPlayer);
+              engine::Handle<CharacterClipPlayer> clipPlayer, engine::Handle<CheckEnemy> checkEnemy);
 
     // Input back on; the character stands until the joystick is pressed again.
     void Activate();
@@ -68,6 +70,7 @@ private:
     engine::Handle<engine::FloatingJoystick> _joystick;
     engine::Handle<Health> _health;
     engine::Handle<CharacterClipPlayer> _clipPlayer;
+    engine::Handle<CheckEnemy> _checkEnemy;
     engine::Handle<engine::Rigidbody> _body;
     engine::Handle<engine::CharacterController> _controller;
 };

@@ -1,5 +1,6 @@
 #include "game/player/CharacterMoveSound.h"
 
+#include "game/audio/SoundService.h"
 #include "game/player/Health.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -15,12 +16,28 @@ void CharacterMoveSound::DeclareFields(engine::Fields<CharacterMoveSound>& f) {
 void CharacterMoveSound::Start() {
     _clipPlayer = gameObject().GetComponentInChildren<engine::ClipPlayer>(true);
     _body = GetComponent<engine::Rigidbody>();
-    if (auto* body = _body.Get(); body && body->isKinematic()) _controller = GetComponent<engine::CharacterController>();
+    if (auto* body = _body.Get(); body && body->isKinematic())
+        _controller = GetComponent<engine::CharacterController>();
     if (auto* health = gameObject().GetComponentInChildren<Health>(true))
         health->onDie.Subscribe(this, &CharacterMoveSound::OnDie);
 }
 
-void CharacterMoveSound::OnDie() { SetEnabled(false); }
+void CharacterMoveSound::OnDie() {
+    StopLoop();
+    SetEnabled(false);
+}
+
+void CharacterMoveSound::OnDisable() {
+    StopLoop();
+}
+
+void CharacterMoveSound::StopLoop() const {
+    if (SoundService* sound = SoundService::Instance()) sound->StopLoopEffect();
+}
+
+void CharacterMoveSound::PlayLoop(SoundId id) const {
+    if (SoundService* sound = SoundService::Instance()) sound->PlayLoopEffect(id);
+}
 
 bool CharacterMoveSound::Shows(const std::shared_ptr<const engine::ClipAsset>& clip) const {
     auto* player = _clipPlayer.Get();
@@ -37,16 +54,21 @@ void CharacterMoveSound::Update() {
     const float speed = velocity.Magnitude();
 
     if ((_isMove || _isRun) && speed < _speedStop) {
+        StopLoop();
         _isMove = false;
         _isRun = false;
         return;
     }
     // While the run loop plays only the walk loop may still start.
     if (!_isRun && speed > _speedMove && Shows(_runAnimation)) {
+        PlayLoop(SoundId::Run);
         _isRun = true;
         return;
     }
-    if (!_isMove && speed > _speedStop && Shows(_moveAnimation)) _isMove = true;
+    if (!_isMove && speed > _speedStop && Shows(_moveAnimation)) {
+        PlayLoop(SoundId::Walk);
+        _isMove = true;
+    }
 }
 
 REGISTER_COMPONENT(CharacterMoveSound);

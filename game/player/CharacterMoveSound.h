@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/audio/SoundId.h"
 #include "platform/animation/ClipAsset.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +23,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     // Which loops were started and not stopped since.
     bool IsMove() const { return _isMove; }
@@ -29,6 +31,8 @@ public:
 
 private:
     void OnDie();
+    void StopLoop() const;
+    void PlayLoop(SoundId id) const;
     bool Shows(const std::shared_ptr<const engine::ClipAsset>& clip) const;
 
     std::shared_ptr<const engine::ClipAsset> _moveAnimation;

@@ -1,5 +1,6 @@
 #include "game/player/Health.h"
 
+#include "game/audio/SoundService.h"
 #include "game/flow/BuyCrossReward.h"
 #include "game/flow/ExtensionMethods.h"
 #include "platform/engine/ComponentActions.h"
@@ -49,17 +50,27 @@ engine::Routine Health::RegenCoroutine() {
     }
 }
 
-void Health::DeactivateRegen() { _regenActivated = false; }
+void Health::DeactivateRegen() {
+    _regenActivated = false;
+}
 
-void Health::SetHealth(float value) { Change(value); }
-void Health::Damaged(float damage) { Change(_curHealth - damage); }
-void Health::UpdateHealth(float add) { Change(_curHealth + add); }
+void Health::SetHealth(float value) {
+    Change(value);
+}
+void Health::Damaged(float damage) {
+    Change(_curHealth - damage);
+}
+void Health::UpdateHealth(float add) {
+    Change(_curHealth + add);
+}
 
 void Health::SetPercentHealth(float percent) {
     if (!IsDie()) SetHealth(_maxHealth * percent);
 }
 
-void Health::DebugTakeDamage() { Damaged(_maxHealth * static_cast<float>(_debugPercent) / 100.0f); }
+void Health::DebugTakeDamage() {
+    Damaged(_maxHealth * static_cast<float>(_debugPercent) / 100.0f);
+}
 
 void Health::Change(float value) {
     if (IsDie()) return;
@@ -86,6 +97,7 @@ void Health::CheckDie() {
 
 void Health::Die() {
     StopAllRoutines();
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::PlayerDie);
     for (auto& object : _deactivateOnDie) em::Deactivate(object);
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
     if (auto* player = _clipPlayer.Get(); player && _dieAnimation.clip) player->Play(_dieAnimation);
@@ -127,7 +139,9 @@ void Health::SetCrossReward(engine::Handle<BuyCrossReward> reward) {
     if (auto* cross = reward.Get()) cross->SetHealthTarget(this);
 }
 
-float Health::Percent() const { return _maxHealth > 0.0f ? _curHealth / _maxHealth : 0.0f; }
+float Health::Percent() const {
+    return _maxHealth > 0.0f ? _curHealth / _maxHealth : 0.0f;
+}
 
 void Health::DestroyParent(float delaySeconds) {
     engine::Transform* parent = transform().parent();

@@ -1,5 +1,6 @@
 #include "game/world/BrokenPieces.h"
 
+#include "game/audio/SoundService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -15,6 +16,7 @@ void ReleasePieces(std::span<const engine::Handle<engine::Rigidbody>> pieces, en
         piece->SetKinematic(false);
         piece->AddForceAtPosition(force, point, engine::ForceMode::Force);
     }
+    if (SoundService* sound = SoundService::Instance()) sound->TryPlayEffect(SoundId::DestroyBox);
 }
 
 }  // namespace game

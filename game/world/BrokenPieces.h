@@ -15,7 +15,8 @@ inline constexpr int kBrokenPieceLayer = 3;
 
 // Each piece, in order, moves to kBrokenPieceLayer, becomes a root object,
 // stops being kinematic and gets `force` at `point` once, as a force over the
-// next physics step; a piece listed twice is pushed twice.
+// next physics step; a piece listed twice is pushed twice. Then the breaking
+// sound plays (guarded against repeats).
 void ReleasePieces(std::span<const engine::Handle<engine::Rigidbody>> pieces, engine::Vec3 force,
                    engine::Vec3 point);
 

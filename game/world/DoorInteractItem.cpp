@@ -1,5 +1,6 @@
 #include "game/world/DoorInteractItem.h"
 
+#include "game/audio/SoundService.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/motion/Tweens.h"
@@ -52,6 +53,7 @@ void DoorInteractItem::SwingLeavesOpen() {
     for (std::size_t i = 0; i < _doors.size() && i < _openRotates.size(); ++i)
         if (auto* leaf = _doors[i].Get())
             engine::Tweens::LocalRotate(leaf->transform(), _openRotates[i], _durationOpen);
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
 }
 
 REGISTER_COMPONENT(SimpleDoor);

@@ -20,7 +20,8 @@ public:
 protected:
     bool KeepsObjectWhenFinished() const override { return true; }
     virtual engine::Routine OpenDoorCO();
-    // Starts each leaf's turn to its open angle over the opening time; a leaf without an angle stays shut.
+    // Starts each leaf's turn to its open angle over the opening time (a leaf without an angle stays
+    // shut) with the door's sound.
     void SwingLeavesOpen();
     void DisableBlockers();
     const std::vector<engine::Handle<engine::GameObject>>& Leaves() const { return _doors; }

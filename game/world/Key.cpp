@@ -1,5 +1,6 @@
 #include "game/world/Key.h"
 
+#include "game/audio/SoundService.h"
 #include "game/flow/ExtensionMethods.h"
 #include "game/ui/LevelMarkers.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -32,6 +33,7 @@ void Key::TakeItem() {
             particles->Detach();
         }
     }
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::PickUpKey);
 }
 
 REGISTER_COMPONENT(Key);

@@ -175,10 +175,10 @@ TEST_F(PipelineTaskTest, NearestTargetPicksTheCloserAndOnATieTheFirstListed) {
 TEST_F(PipelineTaskTest, TheStoredKindNumbersNameTheirClasses) {
     for (int kind = 0; kind <= 22; ++kind) {
         auto type = static_cast<TaskType>(kind);
+        if (type == TaskType::PlayAnimation) continue;
         auto task = CreateElement(type);
-        if (task) {
-            EXPECT_EQ(task->TaskType(), type) << TaskTypeName(type);
-        }
+        ASSERT_NE(task, nullptr) << TaskTypeName(type);
+        EXPECT_EQ(task->TaskType(), type) << TaskTypeName(type);
     }
     EXPECT_EQ(CreateElement(TaskType::PlayAnimation), nullptr);
     EXPECT_EQ(static_cast<int>(TaskType::MoveToNearTarget), 19);
@@ -189,7 +189,7 @@ TEST_F(PipelineTaskTest, TheStoredKindNumbersNameTheirClasses) {
 TEST_F(PipelineTaskTest, ABadElementInASceneFileNamesTheField) {
     EXPECT_THROW(Build(R"([{"taskType": 30}])"), engine::ContentError);
     try {
-        Build(R"([{"taskType": "Wait", "task": {"delay": 1}}])");
+        Build(R"([{"taskType": "PlayAnimation", "task": {"delay": 1}}])");
         FAIL() << "a kind without a class took task fields";
     } catch (const engine::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("_tasks[0].task"), std::string::npos) << e.what();

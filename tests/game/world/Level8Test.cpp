@@ -2,10 +2,13 @@
 // `dreadhouse --scene "Level 8" --input content/Input/Level8.json` plays it:
 // the fake door, the knocked chair, the boards, the lever and the bookcase on
 // the road, and the doll that the lever wakes.
+#include <algorithm>
 #include <set>
 
 #include "game/world/DestructibleBox.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/flow/LevelFlowFixture.h"
@@ -19,6 +22,13 @@ using engine::Vec3;
 class Level8Test : public testing::LevelFlowFixture {
 protected:
     Vec3 At(const char* name) const { return engine.FindObject(name)->transform().position(); }
+    engine::NullAudioDevice& Device() { return *engine.System<engine::AudioSystem>().nullDevice(); }
+    int EffectsPlayed(const std::string& clip, std::size_t from) {
+        const auto& started = Device().started();
+        return static_cast<int>(
+            std::count_if(started.begin() + static_cast<std::ptrdiff_t>(from), started.end(),
+                          [&](const engine::VoiceRecord& voice) { return voice.clip == clip; }));
+    }
     bool Seen(const char* name) const {
         auto* object = engine.FindObject(name);
         return object && object->activeInHierarchy();
@@ -39,6 +49,7 @@ TEST_F(Level8Test, TheRecordingPlaysThroughTheFakeDoorTheBoardsAndTheLeverAndWin
         lampSpeeds.insert(lamp->speed());
     }
     EXPECT_EQ(lampSpeeds.size(), 3u) << "the three swinging lamps, each at its own pace";
+    const std::size_t voicesBefore = Device().started().size();
     int crateBreaks = 0;
     engine.FindObject("Crate")->GetComponent<DestructibleBox>()->onActivate.Subscribe([&] { ++crateBreaks; });
 
@@ -71,6 +82,9 @@ TEST_F(Level8Test, TheRecordingPlaysThroughTheFakeDoorTheBoardsAndTheLeverAndWin
     EXPECT_EQ(crateBreaks, 1) << "the doll walked through the crate";
     EXPECT_LE(Vec3::Distance(doll, {-3, 0, 13.2f}), 1.01f);
     EXPECT_EQ(GameData::Instance()->LevelNumber(), 8);
+    EXPECT_EQ(EffectsPlayed("DoorCreak", voicesBefore), 1)
+        << "the fake door sounds as it swings; the slam is silent";
+    EXPECT_EQ(EffectsPlayed("BoxBreak", voicesBefore), 2) << "the boards and the crate";
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
 }
 
