@@ -1,10 +1,7 @@
 #include "game/ai/MoverAI.h"
 
-#include <cmath>
-
 #include "game/ai/AIBrain.h"
-#include "platform/engine/Time.h"
-#include "platform/motion/SmoothDamp.h"
+#include "game/world/YawTurn.h"
 
 namespace game::AI {
 
@@ -43,14 +40,7 @@ void MoverAI::Stop() {
 }
 
 void MoverAI::Rotate(engine::Vec3 direction, float smoothTurn) {
-    if (direction.Magnitude() < 0.1f) return;
-    float wanted = std::atan2(direction.x, direction.z) * engine::kRad2Deg;
-    float current = transform().eulerAngles().y;
-    float delta = engine::Repeat(wanted - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    float yaw = engine::SmoothDamp(current, current + delta, _turnSmoothVelocity, smoothTurn,
-                                   engine::Time::deltaTime());
-    transform().SetEulerAngles({0.0f, yaw, 0.0f});
+    TurnYawToward(transform(), direction, _turnSmoothVelocity, smoothTurn);
 }
 
 std::string MoverAI::MissingContent(bool hasClipPlayer) const {

@@ -27,6 +27,7 @@
 #include "game/ui/LevelMarkers.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/NoteUI.h"
+#include "game/ui/Onboarding.h"
 #include "game/world/Code.h"
 #include "game/world/CodeDoor.h"
 #include "game/world/EnemyMoveForward.h"
@@ -34,6 +35,7 @@
 #include "game/world/Key.h"
 #include "game/world/Kid.h"
 #include "game/world/Note.h"
+#include "game/world/SwitcherIntearactItem.h"
 #include "platform/clientkits/AdNetworkKit.h"
 #include "platform/device/Application.h"
 #include "platform/engine/ComponentActions.h"
@@ -68,6 +70,7 @@ void Game::DeclareFields(engine::Fields<Game>& f) {
     f("_startMoney", &Game::_startMoney);
     f("_delayGoodFinish", &Game::_delayGoodFinish).Min(0).Unit("s");
     f("_delayBadFinish", &Game::_delayBadFinish).Min(0).Unit("s");
+    f("_onboarding", &Game::_onboarding);
     f("_cheats", &Game::_cheats);
     f("_showMediationDebuggerInLobby", &Game::_showMediationDebuggerInLobby);
 }
@@ -167,6 +170,8 @@ void Game::InitComponents() {
     }
     if (character) InitCodes(*character, keypad, codeUI);
 
+    for (SwitcherIntearactItem* lever : world.FindObjectsOfType<SwitcherIntearactItem>()) lever->Init();
+
     // An enemy whose content is bad logs it and stays out; the level goes on.
     for (AI::Enemy* enemy : world.FindObjectsOfType<AI::Enemy>()) enemy->Init();
 
@@ -178,6 +183,9 @@ void Game::InitComponents() {
     for (RewardBase* reward : world.FindObjectsOfType<RewardBase>(true)) reward->Init();
     for (SkipLevelReward* skip : world.FindObjectsOfType<SkipLevelReward>(true)) skip->SetGame(this);
     for (SkipCodeReward* skip : world.FindObjectsOfType<SkipCodeReward>(true)) skip->SetCodeDoorUI(keypad);
+
+    if (auto* onboarding = _onboarding.Get(); onboarding && !Prefs::HasKey(PREFS_ONBOARDING_DONE))
+        onboarding->Init();
 
     // The doors are numbered before the key table reads them.
     if (!_isLobby) return;

@@ -22,6 +22,7 @@ class CodeUI;
 class Curtain;
 class GameUI;
 class LoseUI;
+class Onboarding;
 
 class Game final : public engine::Component {
 public:
@@ -81,6 +82,7 @@ private:
     int _startMoney = 0;
     float _delayGoodFinish = 1.0f;
     float _delayBadFinish = 1.0f;
+    engine::Handle<Onboarding> _onboarding;
     engine::Handle<engine::GameObject> _cheats;
     bool _showMediationDebuggerInLobby = false;
 

@@ -38,7 +38,7 @@ void DoorInteractItem::OpenDoor() {
 engine::Routine DoorInteractItem::OpenDoorCO() {
     SwitchBlockersOff();
     SwingLeavesOpen();
-    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
+    PlayDoorSound();
     co_await engine::WaitSeconds(kOpenWaitShare * _durationOpen);
 }
 
@@ -49,6 +49,10 @@ void DoorInteractItem::SwitchBlockersOff() {
 
 void DoorInteractItem::SwingLeavesOpen() {
     game::SwingLeavesOpen(_doors, _openRotates, _durationOpen, gameObject().name());
+}
+
+void DoorInteractItem::PlayDoorSound() {
+    if (SoundService* sound = SoundService::Instance()) sound->PlayEffect(SoundId::Door);
 }
 
 REGISTER_COMPONENT(SimpleDoor);

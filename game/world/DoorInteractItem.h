@@ -20,9 +20,12 @@ public:
 protected:
     bool KeepsObjectWhenFinished() const override { return true; }
     virtual engine::Routine OpenDoorCO();
-    // The leaves to their open angles over the open duration; the blockers are left alone.
+    // The leaves to their open angles over the open duration (a leaf without an angle stays shut);
+    // the blockers are left alone.
     void SwingLeavesOpen();
     void SwitchBlockersOff();
+    void PlayDoorSound();
+    const std::vector<engine::Handle<engine::GameObject>>& Leaves() const { return _doors; }
     float DurationOpen() const { return _durationOpen; }
 
 private:

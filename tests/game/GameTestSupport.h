@@ -38,6 +38,14 @@ inline engine::GameObject* FindByName(const std::vector<engine::GameObject*>& ro
     return nullptr;
 }
 
+// The objects behind `handles` that have not been destroyed.
+inline std::vector<engine::GameObject*> Live(const std::vector<engine::Handle<engine::GameObject>>& handles) {
+    std::vector<engine::GameObject*> live;
+    for (const auto& handle : handles)
+        if (auto* object = handle.Get()) live.push_back(object);
+    return live;
+}
+
 class GameTest : public ::testing::Test {
 protected:
     std::filesystem::path PrefsFile() const { return folder / "prefs.sqlite"; }
