@@ -104,7 +104,8 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
                                                  "Picked up 'Lantern' (Lantern)", "Door 'Door' opens",
                                                  "Note 'Note' read and closed", "Door 'CellarDoor' opens",
                                                  "Door 'Door' opens", "Door 'VaultDoor' opens",
-                                                 "Door 'CellarDoor' opens", "Door 'ScareDoor' opens"}));
+                                                 "Door 'CellarDoor' opens", "Door 'ScareDoor' opens",
+                                                 "Door 'FakeDoor' opens"}));
 
     // The next launch finds the progress, the lantern and endless mode in the store.
     Prefs::Use(nullptr);
