@@ -1,6 +1,5 @@
 #include "platform/clientkits/KitCallRecord.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "platform/device/Application.h"
@@ -15,19 +14,26 @@ std::filesystem::path KitCallRecord::File() const {
 }
 
 void KitCallRecord::Add(std::string_view name, engine::Json args) {
-    const std::filesystem::path file = File();
-    if (!file.empty()) {
-        engine::Json line = {{"call", name}, {"args", args}};
+    if (const std::filesystem::path file = File(); !file.empty())
+        Append(file, {{"call", name}, {"args", args}});
+    _calls.push_back({std::string(name), std::move(args)});
+}
+
+void KitCallRecord::Append(const std::filesystem::path& file, const engine::Json& line) {
+    if (file != _openFile || !_out.is_open()) {
+        _out.close();
+        _out.clear();
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        std::ofstream out(file, std::ios::app);
-        out << line.dump() << '\n';
-        if (!out && !_fileFailureLogged) {
-            _fileFailureLogged = true;
-            engine::Log::Warning("Could not write the client kit record " + file.string());
-        }
+        _out.open(file, std::ios::app);
+        _openFile = file;
     }
-    _calls.push_back({std::string(name), std::move(args)});
+    _out << line.dump() << '\n';
+    _out.flush();
+    if (!_out && !_fileFailureLogged) {
+        _fileFailureLogged = true;
+        engine::Log::Warning("Could not write the client kit record " + file.string());
+    }
 }
 
 std::vector<engine::Json> KitCallRecord::ArgsOf(std::string_view name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,8 +34,13 @@ public:
     std::filesystem::path File() const;
 
 private:
+    void Append(const std::filesystem::path& file, const engine::Json& line);
+
     std::string _fileName;
     std::vector<KitCall> _calls;
+    // Kept open between calls; opened again when the data folder changes.
+    std::ofstream _out;
+    std::filesystem::path _openFile;
     bool _fileFailureLogged = false;
 };
 
