@@ -9,6 +9,8 @@
 namespace Lumeno::Analytics {
 
 void LNFirebaseDependencyChecker::Start() {
+    // The singleton outlives the boot scene; an extra one is removed and checks nothing.
+    if (&Instance() != this) return;
     clientkits::FirebaseKit::Get().CheckAndFixDependenciesAsync(
         [self = engine::Handle<LNFirebaseDependencyChecker>(this)](clientkits::DependencyStatus status) {
             LNFirebaseDependencyChecker* checker = self.Get();

@@ -61,6 +61,10 @@ void GASettings::SetBuild(int index, std::string build) {
     platforms.at(static_cast<std::size_t>(index)).build = std::move(build);
 }
 
+void GameAnalyticsClient::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+}
+
 GameAnalyticsKit& GameAnalyticsKit::Get() {
     return engine::Engine::Current().System<GameAnalyticsKit>();
 }

@@ -26,10 +26,11 @@ std::string_view NameOf(GAProgressionStatus status);
 std::string_view NameOf(GAAdAction action);
 std::string_view NameOf(GAAdType type);
 
-// The kit's object in the scene; the kit is not used without it.
+// The kit's object in the scene; the kit is not used without it. Like the kit, it lasts for the run.
 class GameAnalyticsClient final : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<GameAnalyticsClient>&) {}
+    void Awake() override;
 };
 
 struct GAPlatformEntry {

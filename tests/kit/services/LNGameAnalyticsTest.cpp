@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -199,6 +200,17 @@ TEST_F(LNGameAnalyticsTest, WithoutItsSceneObjectTheBackEndFails) {
     EXPECT_EQ(backEnd().State(), Core::ModuleState::Failed);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No GameAnalytics object"));
     EXPECT_FALSE(kit().IsInitialized());
+}
+
+// A consent window answered after the boot scene has gone starts the back-end late; it still finds the
+// object.
+TEST_F(LNGameAnalyticsTest, ItsSceneObjectOutlivesTheBootScene) {
+    Boot();
+    // Any scene without kit objects will do; the engine tests' empty one is it.
+    UseContent(std::filesystem::path(DREADHOUSE_FIXTURES_DIR) / "engine");
+    world->LoadScene("Empty");
+    Steps(2);
+    EXPECT_NE(world->FindObjectOfType<clientkits::GameAnalyticsClient>(), nullptr);
 }
 
 TEST(LNGameAnalyticsText, ValidStringReplacesTheInvalidMarkAndFillsEmptyTexts) {
