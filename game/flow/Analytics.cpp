@@ -52,6 +52,12 @@ void Analytics::RaiseLevelReset(int level, int, std::string_view) {
     Report(ProgressionStatus::Fail, level);
 }
 
+void Analytics::ShowReward(RewardType) {}
+
+void Analytics::ApplyReward(RewardType) {}
+
+void Analytics::RaiseEvent(std::string_view, const Lumeno::Analytics::CustomFields&, bool) {}
+
 REGISTER_COMPONENT(Analytics);
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/flow/RewardType.h"
+#include "kit/services/AnalyticsTypes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Handle.h"
@@ -34,6 +36,11 @@ public:
     // The time and the result are not sent.
     void RaiseLevelFinish(int level, int time, std::string_view result);
     void RaiseLevelReset(int level, int time, std::string_view result);
+    // The rewarded front's hooks and a free event: this game reports none of them.
+    void ShowReward(RewardType type);
+    void ApplyReward(RewardType type);
+    void RaiseEvent(std::string_view eventName, const Lumeno::Analytics::CustomFields& parameters,
+                    bool sendEventsBuffer);
 
 private:
     static inline engine::Handle<Analytics> s_instance;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/AdAnswerLimit.h"
+#include "game/flow/Analytics.h"
 #include "game/flow/InterstitialManager.h"
 #include "game/flow/RunLongSingleton.h"
 #include "kit/ads/LNMediation.h"
@@ -41,6 +42,7 @@ engine::Routine RewardsManager::WaitReady() {
 }
 
 void RewardsManager::ShowReward(RewardType type, std::function<void()> callback) {
+    if (Analytics* analytics = Analytics::Instance()) analytics->ShowReward(type);
     _rewardType = type;
     _callback = std::move(callback);
     if (InterstitialManager* interstitials = InterstitialManager::Instance())
@@ -70,6 +72,7 @@ engine::Routine RewardsManager::WaitForAnswer() {
 void RewardsManager::ApplyReward(const MediationAdInfo&) {
     auto callback = std::move(_callback);
     _callback = nullptr;  // one reward per request, whatever else the network reports
+    if (Analytics* analytics = Analytics::Instance()) analytics->ApplyReward(_rewardType);
     if (callback) callback();
     onEnd.Raise();
 }

@@ -102,4 +102,12 @@ std::optional<double> ParseNumber(std::string_view text, const engine::Culture& 
     return culture.ParseDouble(text);
 }
 
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view replacement) {
+    if (mark.empty()) return text;
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + replacement.size()))
+        text.replace(at, mark.size(), replacement);
+    return text;
+}
+
 }  // namespace Lumeno::Core

@@ -21,6 +21,8 @@ std::optional<int> ParseInt(std::string_view text);
 // The culture's reading of a number; nothing when it is none or carries a sign out of place.
 std::optional<double> ParseNumber(std::string_view text, const engine::Culture& culture);
 std::string_view TrimBlanks(std::string_view text);
+// Every occurrence of `mark`, left to right, replaced; replacements are not searched again.
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view replacement);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace Lumeno::Core
