@@ -74,9 +74,12 @@ void GameAnalyticsKit::SubscribeAdNetworkImpressions() {
     _listening = true;
     _record.Add("subscribeAdNetworkImpressions");
     AdNetworkKit& network = AdNetworkKit::Get();
-    for (auto [events, format] :
-         {std::pair{&network.Interstitial, "INTER"}, {&network.Rewarded, "REWARDED"}}) {
-        events->OnAdRevenuePaid.Subscribe([this, format](const AdNotice& notice) {
+    for (auto [revenuePaid, format] : {std::pair{&network.Interstitial.OnAdRevenuePaid, "INTER"},
+                                        {&network.Rewarded.OnAdRevenuePaid, "REWARDED"},
+                                        {&network.AppOpen.OnAdRevenuePaid, "APPOPEN"},
+                                        {&network.Banner.OnAdRevenuePaid, "BANNER"},
+                                        {&network.MRec.OnAdRevenuePaid, "MREC"}}) {
+        revenuePaid->Subscribe([this, format](const AdNotice& notice) {
             Submit("adImpression", {{"format", format},
                                     {"adUnitId", notice.adUnitId},
                                     {"network", notice.facts.networkName},
