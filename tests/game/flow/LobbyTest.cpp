@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "tests/game/flow/AdsFlowFixture.h"
 #include "tests/game/flow/LobbyFixture.h"
+#include "tests/game/flow/ShippedLobby.h"
 
 namespace game {
 namespace {
@@ -242,11 +243,14 @@ INSTANTIATE_TEST_SUITE_P(FinishNumbers, LobbyEndTest,
                                            EndCase{"PastTheLastDoor", 20, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LobbyTest, TheShippedLobbyFinishesAtTheLastLevelOfTheBuild) {
+// The end sequence is reachable: every door level up to the finish number is built.
+TEST_F(LobbyTest, EveryLevelUpToTheShippedFinishNumberIsBuilt) {
     EnterLobby(5);
-    int last = 0;
-    for (const std::string& scene : engine.BuildList()) last = std::max(last, ParseNamberLevel(scene));
-    EXPECT_EQ(Table().NumberFinishGame(), last);
+    EXPECT_EQ(Table().NumberFinishGame(), testing::ShippedFinishNumber());
+    ASSERT_GE(Table().NumberFinishGame(), 5);
+    const auto& built = engine.BuildList();
+    for (int level = 1; level <= Table().NumberFinishGame(); ++level)
+        EXPECT_NE(std::find(built.begin(), built.end(), LevelSceneName(level)), built.end()) << level;
 }
 
 TEST_F(LobbyTest, ALobbyWithoutSavedProgressTakesTheFirstDoorAsCurrent) {

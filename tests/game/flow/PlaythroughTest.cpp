@@ -8,6 +8,7 @@
 #include "game/flow/PrefsKeys.h"
 #include "platform/engine/Time.h"
 #include "tests/game/flow/LevelFlowFixture.h"
+#include "tests/game/flow/ShippedLobby.h"
 
 namespace game {
 namespace {
@@ -80,10 +81,13 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
         played.push_back(time.scene);
         EXPECT_GT(time.seconds, 1.0) << time.scene;
     }
-    // Levels 1 to 5 in a row, then the lobby before each of its doors' levels and once more for the end.
+    // Levels 1 to 5 in a row, then the lobby before each of its doors' levels up to the key table's
+    // finish number, and once more for the end.
     std::vector<std::string> road;
     for (const std::string& level : BuiltLevels()) {
-        if (ParseNamberLevel(level) > 5) road.emplace_back(SCENE_LOBBY);
+        const int number = ParseNamberLevel(level);
+        if (number > testing::ShippedFinishNumber()) continue;
+        if (number > 5) road.emplace_back(SCENE_LOBBY);
         road.push_back(level);
     }
     road.emplace_back(SCENE_LOBBY);
@@ -111,7 +115,7 @@ TEST_F(PlaythroughTest, AFreshStartPlaysEveryLevelThroughTheLobbyIntoEndlessMode
     Prefs::Use(nullptr);
     store = engine::PreferenceStore::Open(PrefsFile());
     Prefs::Use(store.get());
-    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), ParseNamberLevel(BuiltLevels().back()));
+    EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), testing::ShippedFinishNumber());
     EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), engine.ActiveSceneName());
     EXPECT_TRUE(Prefs::HasKey(PREFS_ENDLESS_MODE));
     EXPECT_TRUE(Prefs::HasKey(PREFS_FIRST_WIN));
