@@ -47,7 +47,7 @@ void Routine::ChildAwaiter::await_resume() {
 }
 
 namespace detail {
-void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition) {
+void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>&& condition) {
     RoutineEntry* e = h.promise().entry;
     if (!e) {
         Log::Error("A routine waited without being started by StartRoutine; it will never resume");
@@ -56,7 +56,7 @@ void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<b
     const TimeState& clock = detail::Clock();
     e->current = h;
     e->wait.kind = kind;
-    e->wait.condition = std::move(condition);
+    if (condition) e->wait.condition = std::move(condition);  // a frame or time wait has none to keep
     e->wait.until = kind == WaitKind::Scaled     ? clock.time + seconds
                     : kind == WaitKind::Unscaled ? clock.unscaledTime + seconds
                                                  : 0.0;
@@ -86,15 +86,21 @@ RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::stri
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.state = RoutineState::Running;
-    e.wait = {};
+    ClearWait(e);
     e.current.resume();
     const bool ended = e.state == RoutineState::Ending;
     e.state = RoutineState::Waiting;
     if (ended) End(e);  // out of the resume, so the frame may be freed now
 }
 
+// Most waits hold no condition, so the common case only resets the kind.
+void RoutineScheduler::ClearWait(RoutineEntry& e) {
+    e.wait.kind = WaitKind::None;
+    if (e.wait.condition) e.wait.condition = nullptr;
+}
+
 void RoutineScheduler::End(RoutineEntry& e) {
-    e.wait = {};
+    ClearWait(e);
     if (e.state == RoutineState::Running) {
         e.state = RoutineState::Ending;  // a running frame is freed once it suspends
         return;

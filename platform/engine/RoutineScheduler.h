@@ -59,6 +59,7 @@ public:
 private:
     void Resume(RoutineEntry& entry);
     void End(RoutineEntry& entry);
+    static void ClearWait(RoutineEntry& entry);
     bool Ready(RoutineEntry& entry, bool fixedPhase);
     void ResumeReady(bool fixedPhase);
     void Sweep();
