@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// How many list entries ahead of the one running the loops start fetching memory.
+constexpr size_t kFetchAhead = 8;
+
 bool ExecutionBefore(const Component* a, const Component* b) {
     if (a->type().executionOrder != b->type().executionOrder)
         return a->type().executionOrder < b->type().executionOrder;
@@ -18,7 +21,9 @@ bool ExecutionBefore(const Component* a, const Component* b) {
 
 // Ids rather than pointers, so that a hook which destroys a later component is noticed.
 std::vector<HandleId> IdsInExecutionOrder(std::vector<Component*> components) {
-    std::stable_sort(components.begin(), components.end(), ExecutionBefore);
+    // Mostly they come in creation order with one execution order, which needs no sort.
+    if (!std::is_sorted(components.begin(), components.end(), ExecutionBefore))
+        std::stable_sort(components.begin(), components.end(), ExecutionBefore);
     std::vector<HandleId> ids;
     ids.reserve(components.size());
     for (Component* c : components) ids.push_back(c->id());
@@ -194,6 +199,8 @@ void LifeCycle::RunEach(const HookList& list, const char* what) {
     const auto& components = _engine._components;
     const size_t count = list.items.size();  // components added now tick from the next frame
     for (size_t i = 0; i < count; ++i) {
+        // The components lie apart on the heap: fetching ahead hides most of the wait for memory.
+        if (i + kFetchAhead < count) __builtin_prefetch(list.items[i + kFetchAhead].component);
         const HookList::Entry e = list.items[i];
         if (!components.Holds(e.id, e.component)) continue;
         Component& c = *e.component;

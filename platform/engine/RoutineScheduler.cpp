@@ -56,6 +56,7 @@ void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<b
     const TimeState& clock = detail::Clock();
     e->current = h;
     e->wait.kind = kind;
+    if (kind == WaitKind::Fixed) ++*e->fixedWaits;
     if (condition) e->wait.condition = std::move(condition);  // a frame or time wait has none to keep
     e->wait.until = kind == WaitKind::Scaled     ? clock.time + seconds
                     : kind == WaitKind::Unscaled ? clock.unscaledTime + seconds
@@ -76,6 +77,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::stri
     e.label = std::move(label);
     e.root = std::move(routine);
     e.root.handle().promise().entry = &e;
+    e.fixedWaits = &_fixedWaits;
     e.current = e.root.handle();
     _order.push_back(&e);
     const RoutineHandle handle = e.handle;
@@ -95,6 +97,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
 
 // Most waits hold no condition, so the common case only resets the kind.
 void RoutineScheduler::ClearWait(RoutineEntry& e) {
+    if (e.wait.kind == WaitKind::Fixed) --_fixedWaits;
     e.wait.kind = WaitKind::None;
     if (e.wait.condition) e.wait.condition = nullptr;
 }
@@ -106,6 +109,7 @@ void RoutineScheduler::End(RoutineEntry& e) {
         return;
     }
     e.state = RoutineState::Ended;
+    ++_ended;
     e.root.Reset();
 }
 
@@ -132,6 +136,11 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 namespace {
+// How many routines ahead of the one resumed the loop starts fetching their entries, and, once
+// those are near, the frames they resume.
+constexpr size_t kFetchAhead = 16;
+constexpr size_t kFetchFrameAhead = 4;
+
 // The clocks and the end of a timed wait compare as `Time` reads them, in single precision, so a
 // wait ends on the frame a script comparing `Time::time()` with the same end would see.
 bool ReadsAsReached(double clock, double end) {
@@ -161,6 +170,10 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
     ++_iterating;
     const size_t count = _order.size();  // routines started now wait for the next pass
     for (size_t i = 0; i < count; ++i) {
+        // Entries and routine frames lie apart on the heap: fetching ahead hides most of the wait
+        // for memory, the entry first, then, once it is near, the frame it resumes.
+        if (i + kFetchAhead < count) __builtin_prefetch(_order[i + kFetchAhead]);
+        if (i + kFetchFrameAhead < count) __builtin_prefetch(_order[i + kFetchFrameAhead]->current.address());
         RoutineEntry& e = *_order[i];
         if (e.state != RoutineState::Waiting) continue;
         // A fixed step passes over the many routines that wait for frames; an owner's release
@@ -185,9 +198,15 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
 }
 
 void RoutineScheduler::ResumeFrame() { ResumeReady(false); }
-void RoutineScheduler::ResumeFixedStep() { ResumeReady(true); }
+
+// Most routines wait for frames; a fixed step without a routine that waits for one passes them by.
+void RoutineScheduler::ResumeFixedStep() {
+    if (_fixedWaits > 0) ResumeReady(true);
+}
 
 void RoutineScheduler::Sweep() {
+    if (_ended == 0) return;
+    _ended = 0;
     std::erase_if(_order, [this](RoutineEntry* e) {
         if (e->state != RoutineState::Ended) return false;
         _entries.Release(e->handle.id);
