@@ -2,4 +2,6 @@
 #include "app/WindowModule.h"
 #include "app/WindowRunner.h"
 
-extern "C" int DreadhouseRunWindow(const app::Options& options) { return app::RunWindow(options); }
+extern "C" int DreadhouseRunWindow(const app::Options& options) {
+    return app::RunWindow(options);
+}

@@ -28,13 +28,15 @@ int RunWindowModule(const Options& options) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
-        return ExitStatus(RunProblem{ExitCode::Failed, "the window module " + path.string() +
-                                                           " cannot be loaded: " + (why ? why : "unknown error")});
+        return ExitStatus(RunProblem{
+            ExitCode::Failed,
+            "the window module " + path.string() + " cannot be loaded: " + (why ? why : "unknown error")});
     }
     using Run = int (*)(const Options&);
     auto run = reinterpret_cast<Run>(dlsym(module, kWindowEntry));
     if (!run)
-        return ExitStatus(RunProblem{ExitCode::Failed, "the window module " + path.string() + " has no entry point"});
+        return ExitStatus(
+            RunProblem{ExitCode::Failed, "the window module " + path.string() + " has no entry point"});
     return run(options);
 }
 

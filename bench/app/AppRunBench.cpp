@@ -18,8 +18,8 @@ namespace {
 // run fails.
 bool RunLevelOne(const std::vector<std::string>& end) {
     const engine::testing::TempDirectory data;
-    std::vector<std::string> args = {DREADHOUSE_EXECUTABLE, "--headless", "--scene", "Level 1",
-                                     "--log-level", "off", "--data-dir", data.path().string()};
+    std::vector<std::string> args = {DREADHOUSE_EXECUTABLE, "--headless", "--scene",    "Level 1",
+                                     "--log-level",         "off",        "--data-dir", data.path().string()};
     args.insert(args.end(), end.begin(), end.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -39,10 +39,14 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& end) {
         }
 }
 
-void BM_LaunchToFirstFrameOfLevelOne(benchmark::State& state) { TimeRuns(state, {"--frames", "1"}); }
+void BM_LaunchToFirstFrameOfLevelOne(benchmark::State& state) {
+    TimeRuns(state, {"--frames", "1"});
+}
 BENCHMARK(BM_LaunchToFirstFrameOfLevelOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SixtySecondsOfLevelOne(benchmark::State& state) { TimeRuns(state, {"--seconds", "60"}); }
+void BM_SixtySecondsOfLevelOne(benchmark::State& state) {
+    TimeRuns(state, {"--seconds", "60"});
+}
 BENCHMARK(BM_SixtySecondsOfLevelOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,7 @@
-// The sound card through SDL2_mixer, for window runs; the libraries load when it first opens. Each voice gets a mixer
-// channel of its own until the audio system stops it, so a channel is never
-// handed on while its old voice is still ours. The mixer knows no pitch and no
-// start positions, and a voice loops or not as it did when it started: voices
-// play at their normal rate from the start.
+// The sound card through SDL2_mixer, for window runs; the libraries load when it first opens. Each voice gets
+// a mixer channel of its own until the audio system stops it, so a channel is never handed on while its old
+// voice is still ours. The mixer knows no pitch and no start positions, and a voice loops or not as it did
+// when it started: voices play at their normal rate from the start.
 #pragma once
 
 #include <filesystem>

@@ -57,7 +57,8 @@ private:
 
     std::mutex _mutex;
     std::map<std::string, std::shared_ptr<const void>> _entries;
-    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>> _bySpelling;
+    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>>
+        _bySpelling;
     std::set<std::string> _reported;
 };
 

@@ -115,7 +115,8 @@ void LifeCycle::OnEnabledChanged(Component& c) {
 void LifeCycle::OnActiveChanged(GameObject& object) {
     // Below an object whose state stays, every state stays.
     Transform* top = object._transform._parent;
-    if ((object._activeSelf && (!top || top->gameObject()._activeInHierarchy)) == object._activeInHierarchy) return;
+    if ((object._activeSelf && (!top || top->gameObject()._activeInHierarchy)) == object._activeInHierarchy)
+        return;
     std::vector<GameObject*> changed;
     for (GameObject* o : HierarchyOf(object)) {
         Transform* p = o->_transform._parent;

@@ -53,12 +53,14 @@ std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string
 void SceneFile::Plan() {
     for (Object& o : _objects) {
         for (const ComponentRecord& c : o.keys.components)
-            o.componentFields.push_back(PlanFields(o, *c.registered->fields, c.fields, c.registered->type->name));
+            o.componentFields.push_back(
+                PlanFields(o, *c.registered->fields, c.fields, c.registered->type->name));
         if (!o.keys.overrides.is_object()) continue;
         for (auto& [type, values] : o.keys.overrides.items()) {
             const RegisteredComponent* registered = ComponentRegistry::Find(type);
             o.overrides.push_back(
-                {type, registered, registered ? PlanFields(o, *registered->fields, values, type) : FieldPlans{}});
+                {type, registered,
+                 registered ? PlanFields(o, *registered->fields, values, type) : FieldPlans{}});
         }
     }
 }
@@ -72,7 +74,8 @@ SceneFile::FieldPlans SceneFile::PlanFields(const Object& object, const std::vec
     plans.reserve(values.size());
     for (auto& [key, value] : values.items()) {
         context.field = key;
-        auto info = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+        auto info =
+            std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
         if (info == fields.end()) context.Fail("unknown field");
         plans.push_back({&*info, &value, context});
     }
@@ -162,7 +165,8 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
             Component& component = engine.AttachComponent(*object, type.create(), type);
             if (!c.enabled) component.SetEnabled(false);
             batch.components.push_back(&component);
-            if (!o.componentFields[i].empty()) batch.pending.push_back({&component, &o.componentFields[i], &ids});
+            if (!o.componentFields[i].empty())
+                batch.pending.push_back({&component, &o.componentFields[i], &ids});
         }
         for (const OverridePlan& override : o.overrides) {
             Component* target = nullptr;
@@ -227,7 +231,8 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
 
 std::shared_ptr<const SceneFile> SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
     const std::filesystem::path file = PrefabPath(prefabPath);
-    return engine.LoadedContent().Get<const SceneFile>(file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
+    return engine.LoadedContent().Get<const SceneFile>(
+        file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {
@@ -239,7 +244,8 @@ GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, T
     if (prefab.empty()) throw ContentError("Instantiate: the template reference is empty");
     const std::shared_ptr<const SceneFile> file = Cached(engine, prefab.path);
     auto roots = file->Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
-        if (built.size() != 1) throw ContentError(file->_file + ": a template must have exactly one root object");
+        if (built.size() != 1)
+            throw ContentError(file->_file + ": a template must have exactly one root object");
         if (place) place(*built.front());
     });
     return *roots.front();

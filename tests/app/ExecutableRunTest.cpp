@@ -110,7 +110,8 @@ TEST_F(ExecutableRunTest, AHeadlessRunLoadsNeitherTheWindowsNorTheSoundCardsLibr
     RunResult run = Run("--frames 3", "LD_DEBUG=libs DREADHOUSE_CONTENT_DIR=" + Quoted(kContent));
     EXPECT_EQ(run.code, 0) << run.output;
     ASSERT_NE(run.output.find("libsqlite3"), std::string::npos) << "the loader named nothing\n" << run.output;
-    for (const char* library : {"dreadhouse_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"})
+    for (const char* library :
+         {"dreadhouse_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"})
         EXPECT_EQ(run.output.find(library), std::string::npos) << library << " was loaded";
 }
 

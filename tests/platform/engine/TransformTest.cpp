@@ -79,12 +79,27 @@ TEST_F(TransformTest, AChangeOfAPoseOrAParentAboveIsSeenBelowAndNowhereElse) {
     Transform& other = engine.CreateObject("other").transform();
     Transform& newParent = engine.CreateObject("new parent").transform();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"local position", [&] { root.SetLocalPosition({1, 0, 0}); }},
-        {"local rotation", [&] { root.SetLocalEulerAngles({0, 90, 0}); }},
-        {"local scale", [&] { root.SetLocalScale({2, 2, 2}); }},
-        {"world position", [&] { root.SetPosition({0, 3, 0}); }},
+        {"local position",
+         [&] {
+             root.SetLocalPosition({1, 0, 0});
+         }},
+        {"local rotation",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"local scale",
+         [&] {
+             root.SetLocalScale({2, 2, 2});
+         }},
+        {"world position",
+         [&] {
+             root.SetPosition({0, 3, 0});
+         }},
         {"world rotation", [&] { root.SetRotation(Quat::Euler(0, 45, 0)); }},
-        {"rotation by steps", [&] { root.Rotate({0, 10, 0}); }},
+        {"rotation by steps",
+         [&] {
+             root.Rotate({0, 10, 0});
+         }},
         {"parent", [&] { root.SetParent(&newParent); }},
         {"parent, keeping the local pose", [&] { root.SetParent(nullptr, false); }},
     };
