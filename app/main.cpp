@@ -6,7 +6,7 @@
 #include "app/ExitCode.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
-#include "app/WindowRunner.h"
+#include "app/WindowModule.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error->c_str(), app::Usage().c_str());
         return static_cast<int>(app::ExitCode::BadArguments);
     }
-    return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
+    return options.headless ? app::RunHeadless(options) : app::RunWindowModule(options);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace engine {
 namespace {
@@ -11,8 +12,8 @@ constexpr int kCount = 10000;
 
 class Ticker : public Component {
 public:
-    void Update() override { ++ticks; }
-    int ticks = 0;
+    void Update() override { elapsed += Time::deltaTime(); }
+    float elapsed = 0;
 };
 
 class Host : public Component {};

@@ -52,10 +52,22 @@ private:
 
 class Marker : public Component {};
 
+// Sets a value when it wakes.
+class Waker : public Component {
+public:
+    static void DeclareFields(Fields<Waker>& f) { f("_start", &Waker::_start); }
+    void Awake() override { _value = _start; }
+
+private:
+    float _start = 0;
+    float _value = 0;
+};
+
 REGISTER_COMPONENT(Prop);
 REGISTER_COMPONENT(Glow);
 REGISTER_COMPONENT(Spin);
 REGISTER_COMPONENT(Marker);
+REGISTER_COMPONENT(Waker);
 
 Json PropWith(const std::string& label) {
     return {{"type", "Prop"}, {"fields", {{"_mass", 2.5}, {"_label", label}, {"_offset", {0, 1, 0}}}}};
@@ -78,6 +90,19 @@ Json LanternTemplate() {
                            {"parent", 1},
                            {"position", {0, i, 0}},
                            {"components", {PropWith("part"), GlowAt(1)}}});
+    return {{"objects", objects}};
+}
+
+// A root and ten children, each with a component that sets a value when it wakes.
+Json CandelabraTemplate() {
+    Json objects = Json::array();
+    objects.push_back({{"id", 1}, {"name", "Candelabra"}, {"components", {{{"type", "Waker"}}}}});
+    for (int i = 2; i <= 11; ++i)
+        objects.push_back({{"id", i},
+                           {"name", "Candle " + std::to_string(i)},
+                           {"parent", 1},
+                           {"position", {0, i, 0}},
+                           {"components", {{{"type", "Waker"}, {"fields", {{"_start", i}}}}}}});
     return {{"objects", objects}};
 }
 
@@ -115,6 +140,7 @@ const testing::TempDirectory& BenchContent() {
     static const testing::TempDirectory dir;
     [[maybe_unused]] static const bool written = [] {
         Write(dir / "Templates/Lantern.json", LanternTemplate());
+        Write(dir / "Templates/Candelabra.json", CandelabraTemplate());
         Write(dir / "Scenes/Hall.json", HallScene());
         return true;
     }();
@@ -132,18 +158,19 @@ private:
     std::filesystem::path _previous;
 };
 
-void BM_InstantiateTemplateOfTenComponents(benchmark::State& state) {
+// Instances of `prefab`, the roots destroyed outside the timing every thousand.
+template <class Root>
+void InstantiateRepeatedly(benchmark::State& state, const Prefab& prefab) {
     ContentAt content(BenchContent().path());
     Engine engine;
-    const Prefab lantern{"Templates/Lantern"};
-    engine.Instantiate(lantern);  // loads and keeps the template
+    engine.Instantiate(prefab);  // loads and keeps the template
     int live = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&engine.Instantiate(lantern, {1, 0, 2}, Quat::Identity()));
+        benchmark::DoNotOptimize(&engine.Instantiate(prefab, {1, 0, 2}, Quat::Identity()));
         if (++live == 1000) {
             state.PauseTiming();
-            for (Marker* lanternRoot : engine.FindObjectsOfType<Marker>())
-                engine.Destroy(lanternRoot->gameObject());
+            for (Root* root : engine.FindObjectsOfType<Root>())
+                if (!root->transform().parent()) engine.Destroy(root->gameObject());
             engine.Step(0.02f);
             live = 0;
             state.ResumeTiming();
@@ -151,7 +178,16 @@ void BM_InstantiateTemplateOfTenComponents(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_InstantiateTemplateOfTenComponents(benchmark::State& state) {
+    InstantiateRepeatedly<Marker>(state, {"Templates/Lantern"});
+}
 BENCHMARK(BM_InstantiateTemplateOfTenComponents)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateTemplateOfTenChildren(benchmark::State& state) {
+    InstantiateRepeatedly<Waker>(state, {"Templates/Candelabra"});
+}
+BENCHMARK(BM_InstantiateTemplateOfTenChildren)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSceneOf500Objects(benchmark::State& state) {
     ContentAt content(BenchContent().path());

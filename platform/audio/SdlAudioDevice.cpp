@@ -1,7 +1,5 @@
 #include "platform/audio/SdlAudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -45,36 +44,38 @@ int MixerVolume(float volume) {
 }
 }  // namespace
 
-void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { mix->FreeChunk(chunk); }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return nullptr;
     StandardErrorSetAside quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = mix->GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = mix->GetError();
+        mix->QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-    device->_channelInUse.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), false);
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(*mix));
+    device->_channelInUse.assign(static_cast<size_t>(mix->AllocateChannels(kFirstChannels)), false);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
+    _mix.HaltChannel(-1);
     _chunks.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _mix.CloseAudio();
+    _mix.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     auto it = _chunks.find(clip.file());
     if (it == _chunks.end()) {
-        Chunk chunk(Mix_LoadWAV(clip.file().string().c_str()));
-        if (!chunk) Log::Error("Sound '" + clip.name() + "' cannot be played: " + Mix_GetError());
+        Chunk chunk(_mix.LoadWAV(clip.file().string().c_str()), ChunkDeleter{&_mix});
+        if (!chunk) Log::Error("Sound '" + clip.name() + "' cannot be played: " + _mix.GetError());
         it = _chunks.emplace(clip.file(), std::move(chunk)).first;
     }
     return it->second.get();
@@ -84,7 +85,7 @@ int SdlAudioDevice::FreeChannel() {
     auto free = std::find(_channelInUse.begin(), _channelInUse.end(), false);
     if (free != _channelInUse.end()) return static_cast<int>(free - _channelInUse.begin());
     int first = static_cast<int>(_channelInUse.size());
-    _channelInUse.resize(static_cast<size_t>(Mix_AllocateChannels(first * 2)), false);
+    _channelInUse.resize(static_cast<size_t>(_mix.AllocateChannels(first * 2)), false);
     return first < static_cast<int>(_channelInUse.size()) ? first : -1;
 }
 
@@ -97,12 +98,12 @@ void SdlAudioDevice::Start(VoiceId voice, const VoiceStart& start) {
     Mix_Chunk* chunk = start.clip ? ChunkFor(*start.clip) : nullptr;
     int channel = chunk ? FreeChannel() : -1;
     if (channel < 0) return;
-    Mix_Volume(channel, MixerVolume(start.volume));
-    if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
-        Log::Warning("Sound '" + start.clip->name() + "' did not start: " + Mix_GetError());
+    _mix.Volume(channel, MixerVolume(start.volume));
+    if (_mix.PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
+        Log::Warning("Sound '" + start.clip->name() + "' did not start: " + _mix.GetError());
         return;
     }
-    if (start.paused) Mix_Pause(channel);
+    if (start.paused) _mix.Pause(channel);
     _channelInUse[static_cast<size_t>(channel)] = true;
     _channels.emplace(voice, channel);
 }
@@ -110,22 +111,22 @@ void SdlAudioDevice::Start(VoiceId voice, const VoiceStart& start) {
 void SdlAudioDevice::Stop(VoiceId voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    _mix.HaltChannel(channel);
     _channelInUse[static_cast<size_t>(channel)] = false;
     _channels.erase(voice);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) _mix.Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) {
-        Mix_Pause(channel);
+        _mix.Pause(channel);
     } else {
-        Mix_Resume(channel);
+        _mix.Resume(channel);
     }
 }
 

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -20,13 +22,17 @@ public:
     // caller and keeps nothing, so the next request loads again.
     template <class T, class Load>
     std::shared_ptr<T> Get(const std::filesystem::path& file, Load&& load) {
-        std::string key = KeyOf(file) + "#" + typeid(T).name();
         std::lock_guard lock(_mutex);
-        if (auto it = _entries.find(key); it != _entries.end())
-            return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(it->second));
-        std::shared_ptr<T> loaded = load();
-        _entries.emplace(std::move(key), loaded);
-        return loaded;
+        // An absolute path spelled as before names the same file: found without working out its key.
+        auto& spellings = _bySpelling[std::type_index(typeid(T))];
+        const bool absolute = file.is_absolute();
+        if (absolute)
+            if (auto it = spellings.find(file.native()); it != spellings.end()) return Typed<T>(it->second);
+        std::string key = KeyOf(file) + "#" + typeid(T).name();
+        auto it = _entries.find(key);
+        if (it == _entries.end()) it = _entries.emplace(std::move(key), load()).first;
+        if (absolute) spellings.emplace(file.native(), it->second);
+        return Typed<T>(it->second);
     }
     // True the first time a problem with `file` is to be reported, false after that.
     bool FirstReport(const std::filesystem::path& file) {
@@ -36,16 +42,23 @@ public:
     void Clear() {
         std::lock_guard lock(_mutex);
         _entries.clear();
+        _bySpelling.clear();
         _reported.clear();
     }
 
 private:
+    template <class T>
+    static std::shared_ptr<T> Typed(const std::shared_ptr<const void>& entry) {
+        return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(entry));
+    }
     static std::string KeyOf(const std::filesystem::path& file) {
         return std::filesystem::absolute(file).lexically_normal().string();
     }
 
     std::mutex _mutex;
     std::map<std::string, std::shared_ptr<const void>> _entries;
+    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>>
+        _bySpelling;
     std::set<std::string> _reported;
 };
 

@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// How many list entries ahead of the one running the loops start fetching memory.
+constexpr size_t kFetchAhead = 8;
+
 bool ExecutionBefore(const Component* a, const Component* b) {
     if (a->type().executionOrder != b->type().executionOrder)
         return a->type().executionOrder < b->type().executionOrder;
@@ -18,7 +21,9 @@ bool ExecutionBefore(const Component* a, const Component* b) {
 
 // Ids rather than pointers, so that a hook which destroys a later component is noticed.
 std::vector<HandleId> IdsInExecutionOrder(std::vector<Component*> components) {
-    std::stable_sort(components.begin(), components.end(), ExecutionBefore);
+    // Mostly they come in creation order with one execution order, which needs no sort.
+    if (!std::is_sorted(components.begin(), components.end(), ExecutionBefore))
+        std::stable_sort(components.begin(), components.end(), ExecutionBefore);
     std::vector<HandleId> ids;
     ids.reserve(components.size());
     for (Component* c : components) ids.push_back(c->id());
@@ -108,6 +113,10 @@ void LifeCycle::OnEnabledChanged(Component& c) {
 }
 
 void LifeCycle::OnActiveChanged(GameObject& object) {
+    // Below an object whose state stays, every state stays.
+    Transform* top = object._transform._parent;
+    if ((object._activeSelf && (!top || top->gameObject()._activeInHierarchy)) == object._activeInHierarchy)
+        return;
     std::vector<GameObject*> changed;
     for (GameObject* o : HierarchyOf(object)) {
         Transform* p = o->_transform._parent;
@@ -184,20 +193,29 @@ void LifeCycle::Prepare(HookList& list) {
     }
 }
 
-void LifeCycle::RunHook(HookList& list) {
-    Prepare(list);
+// A component ticks once started while it is enabled in an active object, which is what the
+// Enabled stage stands for.
+template <void (Component::*Hook)()>
+void LifeCycle::RunEach(const HookList& list, const char* what) {
     const auto& components = _engine._components;
     const size_t count = list.items.size();  // components added now tick from the next frame
     for (size_t i = 0; i < count; ++i) {
-        HookList::Entry e = list.items[i];
+        // The components lie apart on the heap: fetching ahead hides most of the wait for memory.
+        if (i + kFetchAhead < count) __builtin_prefetch(list.items[i + kFetchAhead].component);
+        const HookList::Entry e = list.items[i];
         if (!components.Holds(e.id, e.component)) continue;
         Component& c = *e.component;
-        if (!c._started || !c._enabled || !c._object->_activeInHierarchy) continue;
-        switch (list.bit) {
-            case kHookFixedUpdate: Engine::Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); break;
-            case kHookUpdate: Engine::Guarded(c, "Update", [&] { c.Update(); }); break;
-            default: Engine::Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); break;
-        }
+        if (!c._started || c._stage != Stage::Enabled) continue;
+        Engine::Guarded(c, what, [&] { (c.*Hook)(); });
+    }
+}
+
+void LifeCycle::RunHook(HookList& list) {
+    Prepare(list);
+    switch (list.bit) {
+        case kHookFixedUpdate: return RunEach<&Component::FixedUpdate>(list, "FixedUpdate");
+        case kHookUpdate: return RunEach<&Component::Update>(list, "Update");
+        default: return RunEach<&Component::LateUpdate>(list, "LateUpdate");
     }
 }
 

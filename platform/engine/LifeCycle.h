@@ -78,6 +78,8 @@ private:
     // OnDisable if it is enabled; never wakes it.
     void Disable(Component& component);
     void Prepare(HookList& list);
+    template <void (Component::*Hook)()>
+    void RunEach(const HookList& list, const char* what);
     void Release(Component& component);
     void MarkDestroying(GameObject& object, bool underDying);
     void TellDestroyed(const std::vector<GameObject*>& objects);

@@ -88,7 +88,7 @@ struct Wait {
 };
 
 namespace detail {
-void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition);
+void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>&& condition);
 }
 
 struct WaitAwaiter {

@@ -47,7 +47,7 @@ void Routine::ChildAwaiter::await_resume() {
 }
 
 namespace detail {
-void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition) {
+void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>&& condition) {
     RoutineEntry* e = h.promise().entry;
     if (!e) {
         Log::Error("A routine waited without being started by StartRoutine; it will never resume");
@@ -56,7 +56,8 @@ void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<b
     const TimeState& clock = detail::Clock();
     e->current = h;
     e->wait.kind = kind;
-    e->wait.condition = std::move(condition);
+    if (kind == WaitKind::Fixed) ++*e->fixedWaits;
+    if (condition) e->wait.condition = std::move(condition);  // a frame or time wait has none to keep
     e->wait.until = kind == WaitKind::Scaled     ? clock.time + seconds
                     : kind == WaitKind::Unscaled ? clock.unscaledTime + seconds
                                                  : 0.0;
@@ -76,6 +77,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::stri
     e.label = std::move(label);
     e.root = std::move(routine);
     e.root.handle().promise().entry = &e;
+    e.fixedWaits = &_fixedWaits;
     e.current = e.root.handle();
     _order.push_back(&e);
     const RoutineHandle handle = e.handle;
@@ -86,20 +88,28 @@ RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::stri
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.state = RoutineState::Running;
-    e.wait = {};
+    ClearWait(e);
     e.current.resume();
     const bool ended = e.state == RoutineState::Ending;
     e.state = RoutineState::Waiting;
     if (ended) End(e);  // out of the resume, so the frame may be freed now
 }
 
+// Most waits hold no condition, so the common case only resets the kind.
+void RoutineScheduler::ClearWait(RoutineEntry& e) {
+    if (e.wait.kind == WaitKind::Fixed) --_fixedWaits;
+    e.wait.kind = WaitKind::None;
+    if (e.wait.condition) e.wait.condition = nullptr;
+}
+
 void RoutineScheduler::End(RoutineEntry& e) {
-    e.wait = {};
+    ClearWait(e);
     if (e.state == RoutineState::Running) {
         e.state = RoutineState::Ending;  // a running frame is freed once it suspends
         return;
     }
     e.state = RoutineState::Ended;
+    ++_ended;
     e.root.Reset();
 }
 
@@ -126,6 +136,11 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 namespace {
+// How many routines ahead of the one resumed the loop starts fetching their entries, and, once
+// those are near, the frames they resume.
+constexpr size_t kFetchAhead = 16;
+constexpr size_t kFetchFrameAhead = 4;
+
 // The clocks and the end of a timed wait compare as `Time` reads them, in single precision, so a
 // wait ends on the frame a script comparing `Time::time()` with the same end would see.
 bool ReadsAsReached(double clock, double end) {
@@ -155,6 +170,10 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
     ++_iterating;
     const size_t count = _order.size();  // routines started now wait for the next pass
     for (size_t i = 0; i < count; ++i) {
+        // Entries and routine frames lie apart on the heap: fetching ahead hides most of the wait
+        // for memory, the entry first, then, once it is near, the frame it resumes.
+        if (i + kFetchAhead < count) __builtin_prefetch(_order[i + kFetchAhead]);
+        if (i + kFetchFrameAhead < count) __builtin_prefetch(_order[i + kFetchFrameAhead]->current.address());
         RoutineEntry& e = *_order[i];
         if (e.state != RoutineState::Waiting) continue;
         // A fixed step passes over the many routines that wait for frames; an owner's release
@@ -179,9 +198,15 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
 }
 
 void RoutineScheduler::ResumeFrame() { ResumeReady(false); }
-void RoutineScheduler::ResumeFixedStep() { ResumeReady(true); }
+
+// Most routines wait for frames; a fixed step without a routine that waits for one passes them by.
+void RoutineScheduler::ResumeFixedStep() {
+    if (_fixedWaits > 0) ResumeReady(true);
+}
 
 void RoutineScheduler::Sweep() {
+    if (_ended == 0) return;
+    _ended = 0;
     std::erase_if(_order, [this](RoutineEntry* e) {
         if (e->state != RoutineState::Ended) return false;
         _entries.Release(e->handle.id);

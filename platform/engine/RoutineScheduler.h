@@ -29,6 +29,7 @@ struct RoutineEntry {
     std::uint64_t suspendFixedStep = 0;
     std::coroutine_handle<> current;
     Wait wait;
+    int* fixedWaits = nullptr;  // the scheduler's count of routines waiting for a fixed step
     RoutineHandle handle;
     std::string label;
     Routine root;
@@ -59,6 +60,7 @@ public:
 private:
     void Resume(RoutineEntry& entry);
     void End(RoutineEntry& entry);
+    void ClearWait(RoutineEntry& entry);
     bool Ready(RoutineEntry& entry, bool fixedPhase);
     void ResumeReady(bool fixedPhase);
     void Sweep();
@@ -67,6 +69,8 @@ private:
     SlotMap<RoutineEntry> _entries;
     std::vector<RoutineEntry*> _order;  // start order
     int _iterating = 0;
+    int _fixedWaits = 0;     // routines whose wait is for a fixed step
+    std::size_t _ended = 0;  // entries ended since the last sweep
 };
 
 }  // namespace engine

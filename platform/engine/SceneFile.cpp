@@ -1,5 +1,6 @@
 #include "platform/engine/SceneFile.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -13,12 +14,18 @@ namespace {
 
 // How messages name an object: by its name, else its template, else its place; with its id.
 std::string Describe(const Json& object, size_t index) {
-    std::string name = object.contains("name") && object["name"].is_string() ? object["name"].get<std::string>()
-                       : object.contains("template") && object["template"].is_string()
-                           ? object["template"].get<std::string>()
-                           : "#" + std::to_string(index);
-    if (object.contains("id")) name = "'" + name + "' (id " + object["id"].dump() + ")";
-    return name;
+    std::string name;
+    if (object.contains("name") && object["name"].is_string()) {
+        name = object["name"].get<std::string>();
+    } else if (object.contains("template") && object["template"].is_string()) {
+        name = object["template"].get<std::string>();
+    } else {
+        name.append("#").append(std::to_string(index));
+    }
+    if (!object.contains("id")) return name;
+    std::string described;
+    described.append("'").append(name).append("' (id ").append(object["id"].dump()).append(")");
+    return described;
 }
 
 }  // namespace
@@ -38,7 +45,41 @@ std::unique_ptr<SceneFile> SceneFile::Load(const std::filesystem::path& file) {
 std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string fileLabel) {
     auto scene = ParseUnchecked(text, std::move(fileLabel));
     scene->Check(0);
+    scene->Plan();
     return scene;
+}
+
+// Finds the field of every key once, so that an instance only sets values.
+void SceneFile::Plan() {
+    for (Object& o : _objects) {
+        for (const ComponentRecord& c : o.keys.components)
+            o.componentFields.push_back(
+                PlanFields(o, *c.registered->fields, c.fields, c.registered->type->name));
+        if (!o.keys.overrides.is_object()) continue;
+        for (auto& [type, values] : o.keys.overrides.items()) {
+            const RegisteredComponent* registered = ComponentRegistry::Find(type);
+            o.overrides.push_back(
+                {type, registered,
+                 registered ? PlanFields(o, *registered->fields, values, type) : FieldPlans{}});
+        }
+    }
+}
+
+SceneFile::FieldPlans SceneFile::PlanFields(const Object& object, const std::vector<FieldInfo>& fields,
+                                            const Json& values, const std::string& type) const {
+    FieldPlans plans;
+    ReadContext context = Where(object, "", type);
+    if (values.is_null()) return plans;
+    if (!values.is_object()) context.Fail("expected an object of fields");
+    plans.reserve(values.size());
+    for (auto& [key, value] : values.items()) {
+        context.field = key;
+        auto info =
+            std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+        if (info == fields.end()) context.Fail("unknown field");
+        plans.push_back({&*info, &value, context});
+    }
+    return plans;
 }
 
 std::unique_ptr<SceneFile> SceneFile::ParseUnchecked(const std::string& text, std::string fileLabel) {
@@ -51,7 +92,7 @@ std::unique_ptr<SceneFile> SceneFile::ParseUnchecked(const std::string& text, st
     scene->_objects.reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
         ReadContext ctx{scene->_file, Describe(objects[i], i), "", "", nullptr};
-        scene->_objects.push_back({ctx.object, ObjectRecord::Read(objects[i], ctx)});
+        scene->_objects.push_back({ctx.object, ObjectRecord::Read(objects[i], ctx), {}, {}, nullptr});
     }
     return scene;
 }
@@ -95,52 +136,46 @@ ReadContext SceneFile::Where(const Object& object, std::string field, std::strin
 }
 
 std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Batch& batch) const {
-    auto ids = std::make_shared<IdTable>();
+    IdTable& ids = *batch.ids.emplace_back(std::make_unique<IdTable>());
     std::vector<GameObject*> objects;
     objects.reserve(_objects.size());
 
     for (const Object& o : _objects) {
-        auto readLater = [&](Component& component, const std::vector<FieldInfo>& fields, const Json& values,
-                             const std::string& type) {
-            ReadContext context = Where(o, "", type);
-            context.objectIds = ids.get();
-            batch.pending.push_back({&component, &fields, &values, std::move(context), ids});
-        };
         const ObjectRecord& keys = o.keys;
         GameObject* object;
         if (!keys.templatePath.empty()) {
-            auto roots = Cached(engine, keys.templatePath.path).Build(engine, nullptr, batch);
+            if (!o.templateFile) o.templateFile = Cached(engine, keys.templatePath.path);
+            auto roots = o.templateFile->Build(engine, nullptr, batch);
             if (roots.size() != 1) Where(o).Fail("a template must have exactly one root object");
             object = roots.front();
+            if (keys.name) object->SetName(*keys.name);
         } else {
-            object = &engine.CreateObject("GameObject");
+            object = &engine.CreateObject(keys.name ? *keys.name : "GameObject");
             batch.objects.push_back(object);
         }
-        if (keys.name) object->SetName(*keys.name);
         Transform& tr = object->transform();
         if (keys.position) tr.SetLocalPosition(*keys.position);
         if (keys.rotation) tr.SetLocalRotation(*keys.rotation);
         if (keys.scale) tr.SetLocalScale(*keys.scale);
         if (keys.tag) object->SetTag(*keys.tag);
         if (keys.layer) object->SetLayer(*keys.layer);
-        for (const ComponentRecord& c : keys.components) {
-            const RegisteredComponent& reg = *c.registered;
-            Component& component = engine.AttachComponent(*object, reg.type->create(), *reg.type);
+        for (size_t i = 0; i < keys.components.size(); ++i) {
+            const ComponentRecord& c = keys.components[i];
+            const ComponentType& type = *c.registered->type;
+            Component& component = engine.AttachComponent(*object, type.create(), type);
             if (!c.enabled) component.SetEnabled(false);
             batch.components.push_back(&component);
-            readLater(component, *reg.fields, c.fields, reg.type->name);
+            if (!o.componentFields[i].empty())
+                batch.pending.push_back({&component, &o.componentFields[i], &ids});
         }
-        if (keys.overrides.is_object()) {
-            for (auto& [type, values] : keys.overrides.items()) {
-                Component* target = nullptr;
-                for (auto& c : object->components())
-                    if (c->TypeName() == type) target = c.get();
-                if (!target) Where(o, "overrides").Fail("the template's root has no " + type);
-                const RegisteredComponent* reg = ComponentRegistry::Find(type);
-                readLater(*target, *reg->fields, values, type);
-            }
+        for (const OverridePlan& override : o.overrides) {
+            Component* target = nullptr;
+            for (auto& c : object->components())
+                if (c->TypeName() == override.type) target = c.get();
+            if (!target) Where(o, "overrides").Fail("the template's root has no " + override.type);
+            batch.pending.push_back({target, &override.fields, &ids});
         }
-        if (keys.id) (*ids)[*keys.id] = object->id();
+        if (keys.id) ids[*keys.id] = object->id();
         objects.push_back(object);
     }
 
@@ -149,7 +184,7 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
         const ObjectRecord& keys = _objects[i].keys;
         Transform* p = parent;
         if (keys.parent)
-            p = &engine.LookupObject(ids->at(*keys.parent))->transform();
+            p = &engine.LookupObject(ids.at(*keys.parent))->transform();
         else
             roots.push_back(objects[i]);
         if (p) objects[i]->transform().SetParent(p, false);
@@ -158,6 +193,19 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
         if (_objects[i].keys.active) objects[i]->SetActive(*_objects[i].keys.active);
     return roots;
 }
+
+void SceneFile::ReadPending(const Batch& batch) {
+    for (const Pending& p : batch.pending)
+        for (const FieldPlan& field : *p.fields) {
+            field.context.objectIds = p.ids;
+            struct Unpoint {
+                ReadContext& context;
+                ~Unpoint() { context.objectIds = nullptr; }
+            } unpoint{field.context};
+            field.info->read(p.component, *field.value, field.context);
+        }
+}
+
 std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* parent) const {
     return Instantiate(engine, parent, {});
 }
@@ -169,7 +217,7 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
     std::vector<GameObject*> roots;
     try {
         roots = Build(engine, parent, batch);
-        for (auto& p : batch.pending) ReadFields(p.component, *p.fields, *p.values, p.context);
+        ReadPending(batch);
         if (beforeWake) beforeWake(roots);
     } catch (...) {
         // Nothing of a broken file stays in the world.
@@ -181,9 +229,10 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
     return roots;
 }
 
-const SceneFile& SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
+std::shared_ptr<const SceneFile> SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
     const std::filesystem::path file = PrefabPath(prefabPath);
-    return *engine.LoadedContent().Get<const SceneFile>(file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
+    return engine.LoadedContent().Get<const SceneFile>(
+        file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {
@@ -193,9 +242,10 @@ GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, T
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
                                          const std::function<void(GameObject& root)>& place) {
     if (prefab.empty()) throw ContentError("Instantiate: the template reference is empty");
-    const SceneFile& file = Cached(engine, prefab.path);
-    auto roots = file.Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
-        if (built.size() != 1) throw ContentError(file._file + ": a template must have exactly one root object");
+    const std::shared_ptr<const SceneFile> file = Cached(engine, prefab.path);
+    auto roots = file->Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
+        if (built.size() != 1)
+            throw ContentError(file->_file + ": a template must have exactly one root object");
         if (place) place(*built.front());
     });
     return *roots.front();

@@ -44,28 +44,49 @@ public:
 
 private:
     using IdTable = std::unordered_map<long long, HandleId>;
+    // One key of a component's fields in the file, with the field it sets found once.
+    struct FieldPlan {
+        const FieldInfo* info;
+        const Json* value;
+        // Points at the instance's id table for the length of one read (reads run one at a time
+        // on the main thread); the texts are there for messages only.
+        mutable ReadContext context;
+    };
+    using FieldPlans = std::vector<FieldPlan>;
+    struct OverridePlan {
+        std::string type;
+        const RegisteredComponent* registered;  // null when no component has that name
+        FieldPlans fields;
+    };
     // Field values are read once every object of the batch exists.
     struct Pending {
         Component* component;
-        const std::vector<FieldInfo>* fields;
-        const Json* values;
-        ReadContext context;
-        std::shared_ptr<IdTable> ids;
+        const FieldPlans* fields;
+        const IdTable* ids;
     };
     struct Batch {
         std::vector<GameObject*> objects;
         std::vector<Component*> components;
         std::vector<Pending> pending;
+        std::vector<std::unique_ptr<IdTable>> ids;  // one per file built
     };
 
     struct Object {
         std::string label;  // how messages name it
         ObjectRecord keys;
+        std::vector<FieldPlans> componentFields;  // one per component of `keys`
+        std::vector<OverridePlan> overrides;
+        // The template it instances, found at its first instance.
+        mutable std::shared_ptr<const SceneFile> templateFile;
     };
 
     static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
+    void Plan();
+    FieldPlans PlanFields(const Object& object, const std::vector<FieldInfo>& fields, const Json& values,
+                          const std::string& type) const;
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
-    static const SceneFile& Cached(Engine& engine, const std::string& prefabPath);
+    static void ReadPending(const Batch& batch);
+    static std::shared_ptr<const SceneFile> Cached(Engine& engine, const std::string& prefabPath);
     void Check(int depth) const;
     void CheckParentsEndAtARoot() const;
     ReadContext Where(const Object& object, std::string field = "", std::string component = "") const;

@@ -16,10 +16,14 @@ Vec3 Transform::lossyScale() const {
     return _parent ? Vec3::Scale(_parent->lossyScale(), _localScale) : _localScale;
 }
 
-void Transform::SetPosition(Vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vec3 p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 void Transform::SetRotation(Quat q) {
     _localRotation = (_parent ? _parent->rotation().Inverse() * q : q).Normalized();
+    Touch();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -76,18 +80,24 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
-    Vec3 p = position();
-    Quat q = rotation();
-    Vec3 s = lossyScale();
+    Vec3 p, s;
+    Quat q;
+    if (worldPositionStays) {
+        p = position();
+        q = rotation();
+        s = lossyScale();
+    }
     if (_parent) std::erase(_parent->_children, this);
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    Touch();
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(q);
         Vec3 ps = _parent ? _parent->lossyScale() : Vec3::One();
         auto safeDiv = [](float v, float by) { return by == 0.0f ? v : v / by; };
         _localScale = {safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)};
+        Touch();
     }
     gameObject().OnParentChanged();
 }

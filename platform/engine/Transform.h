@@ -1,6 +1,7 @@
 // An object's place in the hierarchy: local pose relative to its parent.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ enum class Space { World, Self };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    explicit Transform(GameObject& owner) : _owner(&owner), _changed(++s_changes) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -24,9 +25,18 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
-    void SetLocalRotation(Quat q) { _localRotation = q.Normalized(); }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(Quat q) {
+        _localRotation = q.Normalized();
+        Touch();
+    }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
     Vec3 position() const;
@@ -65,9 +75,23 @@ public:
     // Keeps the world pose unless told otherwise.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
 
+    // Every change of a local pose or a parent, anywhere, takes the next number of one count,
+    // so that a system can tell cheaply whether a world pose may have moved since it looked.
+    static std::uint64_t LatestChange() { return s_changes; }
+    // Whether this transform or one above it changed after `change`.
+    bool ChangedSince(std::uint64_t change) const {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_changed > change) return true;
+        return false;
+    }
+
 private:
     friend class Engine;
     friend class LifeCycle;
+
+    void Touch() { _changed = ++s_changes; }
+
+    static inline std::uint64_t s_changes = 0;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -75,6 +99,7 @@ private:
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One();
+    std::uint64_t _changed;
 };
 
 }  // namespace engine

@@ -50,17 +50,23 @@ struct ColliderRecord : BulletObjectInfo {
     std::vector<HandleId> chain;
     // As last handed to Bullet: world pose for an object of its own, else relative to the body.
     Pose pose;
+    // The transforms' change count when the pose was last read (see Transform::ChangedSince).
+    std::uint64_t seen = 0;
 };
 
 struct BodyRecord : BulletObjectInfo {
     explicit BodyRecord(Rigidbody& r) : BulletObjectInfo(Kind::Body), rigidbody(&r) {}
 
     Rigidbody* rigidbody;
-    std::unique_ptr<btCompoundShape> shape;
+    // The body's shape: the compound of its colliders, or null when its one collider sits at the
+    // body's origin and Bullet uses that collider's shape directly.
+    std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> children;  // in compound order
-    // The object's pose as last exchanged with Bullet, to notice moves made by code.
+    // The object's pose as last exchanged with Bullet, to notice moves made by code, and the
+    // transforms' change count then.
     Pose pose;
+    std::uint64_t seen = 0;
     std::optional<Vec3> moveTarget;  // from MovePosition, applied at the next step
     // The drag and step length Bullet's damping was last worked out for.
     float dampedDrag = -1.0f;
@@ -79,7 +85,9 @@ inline BulletObjectInfo& InfoOf(const btBroadphaseProxy& proxy) {
 inline ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex) {
     BulletObjectInfo& info = InfoOf(object);
     if (info.kind == BulletObjectInfo::Kind::Collider) return static_cast<ColliderRecord*>(&info);
-    auto& children = static_cast<BodyRecord&>(info).children;
+    const BodyRecord& body = static_cast<BodyRecord&>(info);
+    auto& children = body.children;
+    if (!body.compound) return children.empty() ? nullptr : children.front();
     return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex] : nullptr;
 }
 

@@ -26,6 +26,12 @@ Pose Relative(const Pose& frame, const Pose& pose) {
     return {inverse * (pose.position - frame.position), inverse * pose.rotation};
 }
 
+// Whether a pose relative to a body is the body's own, but for rounding.
+bool AtOrigin(const Pose& pose) {
+    constexpr float kNear = 1e-6f;
+    return pose.position.SqrMagnitude() <= kNear * kNear && std::abs(pose.rotation.w) >= 1.0f - kNear;
+}
+
 btVector3 AngularFactor(RigidbodyConstraints c) {
     auto free = [c](RigidbodyConstraints axis) { return HasConstraint(c, axis) ? 0.0f : 1.0f; };
     return {free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
@@ -195,8 +201,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     BodyRecord& record = *owned;
     record.owner = &rigidbody.gameObject();
     record.pose = PoseOf(rigidbody.transform());
-    record.shape = std::make_unique<btCompoundShape>(false);
-    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, record.shape.get());
+    record.compound = std::make_unique<btCompoundShape>(false);
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, record.compound.get());
     info.m_startWorldTransform = ToBullet(record.pose);
     record.body = std::make_unique<btRigidBody>(info);
     record.body->setUserPointer(static_cast<BulletObjectInfo*>(&record));
@@ -248,7 +254,7 @@ void PhysicsWorld::ApplyMassAndMode(BodyRecord& record) {
     body.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
     btVector3 inertia(0, 0, 0);
     const float mass = kinematic ? 0.0f : rb.mass();
-    if (mass > 0.0f) record.shape->calculateLocalInertia(mass, inertia);
+    if (mass > 0.0f) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
     body.updateInertiaTensor();
     const int bodyFlags = body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
@@ -263,8 +269,6 @@ void PhysicsWorld::ApplyMassAndMode(BodyRecord& record) {
 // The body must be in the world; it leaves and joins again so the broad phase pairs it anew.
 void PhysicsWorld::RebuildShape(BodyRecord& record) {
     _world->removeRigidBody(record.body.get());
-    // A body has a few colliders: testing each beats keeping a tree of them.
-    auto compound = std::make_unique<btCompoundShape>(false);
     const Pose frame = PoseOf(record.rigidbody->transform());
     record.layers = 0;
     record.mask = 0;
@@ -272,12 +276,20 @@ void PhysicsWorld::RebuildShape(BodyRecord& record) {
         ColliderRecord& child = *record.children[i];
         child.childIndex = static_cast<int>(i);
         child.pose = Relative(frame, child.collider->worldPose());
-        compound->addChildShape(ToBullet(child.pose), child.bulletShape.get());
         record.layers |= child.layers;
         record.mask |= child.mask;
     }
-    record.body->setCollisionShape(compound.get());
-    record.shape = std::move(compound);
+    if (record.children.size() == 1 && AtOrigin(record.children.front()->pose)) {
+        record.body->setCollisionShape(record.children.front()->bulletShape.get());
+        record.compound.reset();
+    } else {
+        // A body has a few colliders: testing each beats keeping a tree of them.
+        auto compound = std::make_unique<btCompoundShape>(false);
+        for (ColliderRecord* child : record.children)
+            compound->addChildShape(ToBullet(child->pose), child->bulletShape.get());
+        record.body->setCollisionShape(compound.get());
+        record.compound = std::move(compound);
+    }
     ApplyMassAndMode(record);
     _world->addRigidBody(record.body.get());
 }
@@ -294,12 +306,15 @@ void PhysicsWorld::FixedStep(float dt) {
     _contacts.Dispatch();
 }
 
+// Only a change of a transform moves, resizes or rehangs a collider; the rest of its volume
+// changes through its setters, which refresh it at once.
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     const Collider& c = *record.collider;
-    const bool changed = !HierarchyUnchanged(record) || LayerBit(c.layer()) != record.layers ||
-                         c.mask() != record.mask || c.isTrigger() != record.trigger ||
-                         c.shape() != record.shape;
-    if (changed) return Reattach(record);
+    const bool filterChanged =
+        LayerBit(c.layer()) != record.layers || c.mask() != record.mask || c.isTrigger() != record.trigger;
+    if (!filterChanged && !c.transform().ChangedSince(record.seen)) return;
+    record.seen = Transform::LatestChange();
+    if (filterChanged || !HierarchyUnchanged(record) || c.shape() != record.shape) return Reattach(record);
     if (record.object) {
         Pose pose = c.worldPose();
         if (pose == record.pose) return;
@@ -314,7 +329,11 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         Pose pose = Relative(PoseOf(record.body->rigidbody->transform()), c.worldPose());
         if (pose == record.pose) return;
         record.pose = pose;
-        record.body->shape->updateChildTransform(record.childIndex, ToBullet(pose));
+        if (record.body->compound) {
+            record.body->compound->updateChildTransform(record.childIndex, ToBullet(pose));
+        } else if (!AtOrigin(pose)) {
+            RebuildShape(*record.body);
+        }
     }
 }
 
@@ -325,6 +344,8 @@ void PhysicsWorld::SyncBody(BodyRecord& record, float dt) {
         record.moveTarget.reset();
     }
     btRigidBody& body = *record.body;
+    if (!t.ChangedSince(record.seen)) return SyncDrag(record, dt);
+    record.seen = Transform::LatestChange();
     Pose pose = PoseOf(t);
     if (pose != record.pose) {
         record.pose = pose;
@@ -334,6 +355,11 @@ void PhysicsWorld::SyncBody(BodyRecord& record, float dt) {
         if (!body.isKinematicObject()) body.setInterpolationWorldTransform(body.getWorldTransform());
         body.activate(true);
     }
+    SyncDrag(record, dt);
+}
+
+void PhysicsWorld::SyncDrag(BodyRecord& record, float dt) {
+    btRigidBody& body = *record.body;
     const float drag = record.rigidbody->drag();
     if (drag != record.dampedDrag || dt != record.dampedStep) {
         record.dampedDrag = drag;
@@ -360,6 +386,7 @@ void PhysicsWorld::ReadBack() {
         Pose pose = FromBullet(body.getWorldTransform());
         t.SetPositionAndRotation(pose.position, pose.rotation);
         record->pose = PoseOf(t);
+        record->seen = Transform::LatestChange();
     }
 }
 

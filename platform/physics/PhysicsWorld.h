@@ -70,6 +70,7 @@ private:
 
     void SyncCollider(ColliderRecord& record);
     void SyncBody(BodyRecord& body, float dt);
+    void SyncDrag(BodyRecord& body, float dt);
     void SettleStandingColliders();
     void ReadBack();
     void CollectContacts();

@@ -84,8 +84,10 @@ OpenedDatabase OpenPreferenceDatabase(const std::string& name) {
         result = {nullptr, DatabaseStatus::Unusable, "the file is read-only and holds no store yet"};
     // WAL with synchronous=NORMAL commits without an fsync per write, and a crash
     // of the program still loses nothing that was committed. A read-only file stays as it is.
+    // The level is set first so that the switch to WAL, which writes the file's header on a
+    // first run, syncs no more than a NORMAL commit does.
     if (result.status == DatabaseStatus::Ready && !readOnly &&
-        sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+        sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
         result = Failure(db.get(), "setting the journal mode");
     if (result.status == DatabaseStatus::Ready && fresh) result = CreateSchema(db.get());

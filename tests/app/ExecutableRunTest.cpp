@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "the data folder \"/proc/version\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExecutableRunTest, AHeadlessRunLoadsNeitherTheWindowsNorTheSoundCardsLibraries) {
+    // The dynamic loader names every library it loads.
+    RunResult run = Run("--frames 3", "LD_DEBUG=libs DREADHOUSE_CONTENT_DIR=" + Quoted(kContent));
+    EXPECT_EQ(run.code, 0) << run.output;
+    ASSERT_NE(run.output.find("libsqlite3"), std::string::npos) << "the loader named nothing\n" << run.output;
+    for (const char* library :
+         {"dreadhouse_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"})
+        EXPECT_EQ(run.output.find(library), std::string::npos) << library << " was loaded";
+}
+
 TEST_F(ExecutableRunTest, ARunWithRecordedInputEndsTwoSecondsAfterItsLastEvent) {
     // The input's last event is at 0.5 s; "Later" loads at 2.2 s and "Last" at 3.2 s.
     RunResult run = Run("--scene Handover --log-level info --input " + Quoted(kContent / "Input/Short.json"));

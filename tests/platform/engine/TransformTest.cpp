@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "TestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -67,6 +71,46 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
     ExpectNear(moved.position(), parent.TransformPoint({5, 0, 0}));
     EXPECT_EQ(parent.childCount(), 2);
     EXPECT_EQ(parent.Find("moved"), &moved);
+}
+
+TEST_F(TransformTest, AChangeOfAPoseOrAParentAboveIsSeenBelowAndNowhereElse) {
+    Transform& root = engine.CreateObject("root").transform();
+    Transform& child = engine.CreateObject("child", &root).transform();
+    Transform& other = engine.CreateObject("other").transform();
+    Transform& newParent = engine.CreateObject("new parent").transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"local position",
+         [&] {
+             root.SetLocalPosition({1, 0, 0});
+         }},
+        {"local rotation",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"local scale",
+         [&] {
+             root.SetLocalScale({2, 2, 2});
+         }},
+        {"world position",
+         [&] {
+             root.SetPosition({0, 3, 0});
+         }},
+        {"world rotation", [&] { root.SetRotation(Quat::Euler(0, 45, 0)); }},
+        {"rotation by steps",
+         [&] {
+             root.Rotate({0, 10, 0});
+         }},
+        {"parent", [&] { root.SetParent(&newParent); }},
+        {"parent, keeping the local pose", [&] { root.SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = Transform::LatestChange();
+        EXPECT_FALSE(child.ChangedSince(before)) << what;
+        change();
+        EXPECT_TRUE(root.ChangedSince(before)) << what;
+        EXPECT_TRUE(child.ChangedSince(before)) << what;
+        EXPECT_FALSE(other.ChangedSince(before)) << what;
+    }
 }
 
 TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {

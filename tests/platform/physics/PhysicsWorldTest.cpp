@@ -253,6 +253,17 @@ TEST_F(Contacts, ATriggerMovedByItsTransformIsSeenAtTheNextStep) {
     EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
 }
 
+TEST_F(Contacts, ATriggerMovedWithItsParentIsSeenAtTheNextStep) {
+    GameObject& holder = Object("holder", {5, 0, 0});
+    GameObject& a = BoxAt("a", {5, 0, 0}, {1, 1, 1}, true);
+    a.transform().SetParent(&holder.transform());
+    Body(BoxAt("b", {0, 0, 0}, {1, 1, 1}));
+    Steps(3);
+    holder.transform().SetPosition({0.5f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+}
+
 TEST_F(Contacts, ABodyFallingThroughATriggerEntersAndLeaves) {
     BoxAt("a", {0, 0, 0}, {4, 0.5f, 4}, true);
     Body(BoxAt("b", {0, 1, 0}, {0.5f, 0.5f, 0.5f}), true);

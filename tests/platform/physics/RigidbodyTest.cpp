@@ -173,17 +173,39 @@ TEST_F(Bodies, AKinematicBodyMadeDynamicFallsAndTakesForces) {
     EXPECT_LT(piece.velocity().y, 0.0f);
 }
 
-TEST_F(Bodies, CollidersOfChildObjectsShapeTheBodyAndMoveWithIt) {
-    Floor();
-    GameObject& root = Object("root", {0, 3, 0});
-    Rigidbody& body = Body(root, true);
-    GameObject& foot = BoxAt("foot", {0, 2, 0}, {1, 1, 1});
+// A falling body at (0, 3, 0) over the floor, whose one box is on a child object at `footAt`;
+// returns the child.
+GameObject& BodyOnAFoot(PhysicsTest& test, Vec3 footAt) {
+    test.Floor();
+    GameObject& root = test.Object("root", {0, 3, 0});
+    test.Body(root, true);
+    GameObject& foot = test.BoxAt("foot", footAt, {1, 1, 1});
     foot.transform().SetParent(&root.transform());
+    return foot;
+}
+
+TEST_F(Bodies, CollidersOfChildObjectsShapeTheBodyAndMoveWithIt) {
+    GameObject& foot = BodyOnAFoot(*this, {0, 2, 0});
+    Transform& root = *foot.transform().parent();
+    Rigidbody& body = *root.gameObject().GetComponent<Rigidbody>();
     Steps(150);
     // The body rests on its child's box, one unit below its own origin.
-    EXPECT_NEAR(root.transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(root.position().y, 1.5f, 0.03f);
     EXPECT_NEAR(foot.GetComponent<Collider>()->bounds().min().y, 0.0f, 0.03f);
     EXPECT_EQ(foot.GetComponent<Collider>()->attachedRigidbody(), &body);
+}
+
+TEST_F(Bodies, AChildColliderMovedOffTheBodysOriginTakesTheBodysShapeWithIt) {
+    GameObject& foot = BodyOnAFoot(*this, {0, 3, 0});
+    Transform& root = *foot.transform().parent();
+    Steps(150);
+    ASSERT_NEAR(root.position().y, 0.5f, 0.03f);
+    // Now the box hangs one unit above the body's origin, so the body settles one unit lower.
+    foot.transform().SetLocalPosition({0, 1, 0});
+    root.gameObject().GetComponent<Rigidbody>()->WakeUp();
+    Steps(150);
+    EXPECT_NEAR(root.position().y, -0.5f, 0.03f);
+    EXPECT_NEAR(foot.GetComponent<Collider>()->bounds().min().y, 0.0f, 0.03f);
 }
 
 TEST_F(Bodies, ABodyAddedAfterItsColliderTakesItOver) {
