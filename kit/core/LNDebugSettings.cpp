@@ -6,6 +6,7 @@ void LNDebugSettings::DeclareFields(engine::Fields<LNDebugSettings>& f) {
     using S = LNDebugSettings;
     f.Inherit<LNModuleSettingsAbstract<S>>();
     f("logEnabled", &S::logEnabled);
+    f("debugMode", &S::debugMode).Min(0).Max(1);
     f("Analytics", &S::Analytics);
     f("API", &S::API);
     f("GameAnalytics", &S::GameAnalytics);

@@ -15,6 +15,8 @@ public:
 
     // When false no module writes any log line.
     bool logEnabled = true;
+    // The default of remote configuration's "DebugMode": 1 shows the debug overlay in this run.
+    int debugMode = 0;
 
     engine::Color Analytics = DEFAULT_COLOR;
     engine::Color API = DEFAULT_COLOR;
