@@ -7,6 +7,7 @@
 #include "kit/ads/LNMediationMaxInterstitialAd.h"
 #include "kit/ads/LNMediationMaxMrecAd.h"
 #include "kit/ads/LNMediationMaxRewardedAd.h"
+#include "kit/ads/MaxLoadingEventsReporter.h"
 #include "kit/core/LNDebugSettings.h"
 #include "kit/services/LNAnalytics.h"
 #include "platform/device/Device.h"
@@ -91,6 +92,7 @@ engine::Color LNMax::LogColor() const {
 
 void LNMax::InitializeCallbacks() {
     LNMediationAbstract::InitializeCallbacks();
+    MaxLoadingEventsReporter::Instance().Initialize();
     _onGdprInitialized =
         AdsConsent::Callbacks().OnInitialized.Subscribe(*this, [this](bool) { UpdateConsent(); });
     AdNetworkKit& kit = AdNetworkKit::Get();

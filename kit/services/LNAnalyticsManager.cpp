@@ -1,7 +1,6 @@
 #include "kit/services/LNAnalyticsManager.h"
 
 #include "kit/core/LNDebugSettings.h"
-#include "kit/services/LNAuthorizationTracking.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Lumeno::Analytics {
@@ -29,15 +28,6 @@ void LNAnalyticsManager::SendDesignEventDictio(const DesignEventDictioArgs& e) {
 
 void LNAnalyticsManager::SendAdEvent(const AdEventArgs& e) {
     RaiseIfHeard(Callbacks().OnSendAdEvent, e);
-}
-
-void LNAnalyticsManager::InitializeCallbacks() {
-    _startHandler = Consent::LNAuthorizationTracking::GDPRCallbacks().OnInitialized.Subscribe(
-        *this, [this](bool) { Initialize(); });
-}
-
-void LNAnalyticsManager::ClearInitialization() {
-    Consent::LNAuthorizationTracking::GDPRCallbacks().OnInitialized.Unsubscribe(_startHandler);
 }
 
 engine::Color LNAnalyticsManager::LogColor() const {

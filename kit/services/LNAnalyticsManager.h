@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "kit/core/LNModuleParent.h"
 #include "kit/services/AnalyticsCallbacks.h"
+#include "kit/services/LNConsentStartedManager.h"
 
 namespace Lumeno::Analytics {
 
-class LNAnalyticsManager final : public Core::LNModuleParent<LNAnalyticsManager, AnalyticsCallbacks> {
+class LNAnalyticsManager final
+    : public Consent::LNConsentStartedManager<LNAnalyticsManager, AnalyticsCallbacks> {
 public:
     static constexpr std::string_view MODULE_NAME = "Analytics";
     static constexpr std::string_view RC_ENABLED = "AnalyticsEnabled";
@@ -24,13 +25,8 @@ public:
     std::string ModuleName() const override { return std::string(MODULE_NAME); }
 
 protected:
-    void InitializeCallbacks() override;
-    void ClearInitialization() override;
     engine::Color LogColor() const override;
     std::string RemoteConfigKey() const override { return std::string(RC_ENABLED); }
-
-private:
-    engine::Subscription _startHandler;
 };
 
 }  // namespace Lumeno::Analytics
