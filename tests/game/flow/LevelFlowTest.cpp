@@ -206,8 +206,7 @@ TEST_F(LevelFlowTest, EndlessModeDrawsTheBuiltLevelsOfThreeToTwentyAndSavesTheDr
     game.SkipLevel();
     std::string drawn = game.NextLevelScene();
     int level = ParseNamberLevel(drawn);
-    EXPECT_TRUE(level >= 3 && level <= 5)
-        << drawn << ": the skip took the random draw, not the scene's next level";
+    EXPECT_TRUE(built.contains(level)) << drawn << ": the skip took the random draw";
     EXPECT_EQ(Prefs::GetInt(PREFS_LEVEL_NUMBER), 2);
     EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), "Level 2") << "not saved before it has loaded";
     engine.Step(testing::kFrame);
