@@ -8,6 +8,8 @@
 #include "platform/frontend/GameWindow.h"
 #include "platform/frontend/UiDrawer.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElements.h"
 
 namespace engine::frontend {
 
@@ -28,6 +30,22 @@ void ShadowedText(Painter& painter, std::string_view text, Vec2 topLeft, float s
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
+bool Overlap(PixelRect a, PixelRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The level's own UI may put its title up there (a presentation piece does); it is not drawn over.
+bool UiShowsTextIn(const Engine& engine, PixelRect area) {
+    const float screenHeight = static_cast<float>(Screen::height());
+    for (const UiElement& element : CollectUiElements(engine)) {
+        const Text* text = element.object->GetComponent<Text>();
+        if (text && text->enabled() && !text->Parsed().visible.empty() &&
+            Overlap(UiDrawer::ToWindow(element.screenRect, screenHeight), area))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int> LevelNumberIn(std::string_view name) {
@@ -54,11 +72,17 @@ void DrawLevelHeading(const Engine& engine, Painter& painter) {
     const float scale = AuthoredScale(size);
     const PixelRect safe = UiDrawer::ToWindow(Screen::safeArea(), static_cast<float>(Screen::height()));
     const float middle = safe.x + safe.width * 0.5f, top = safe.y + kMargin * scale;
+    const float titleSize = kTitleSize * scale, goalSize = kGoalSize * scale,
+                goalTop = top + titleSize + 4 * scale;
+    const float halfWidth =
+        std::max(painter.TextWidth(heading->title, titleSize), painter.TextWidth(heading->goal, goalSize)) *
+        0.5f;
+    if (UiShowsTextIn(engine, {middle - halfWidth, top, 2 * halfWidth, goalTop + goalSize - top})) return;
     auto centred = [&](std::string_view text, float y, float textSize, Color color) {
         ShadowedText(painter, text, {middle - painter.TextWidth(text, textSize) * 0.5f, y}, textSize, color);
     };
-    centred(heading->title, top, kTitleSize * scale, kTitleColor);
-    centred(heading->goal, top + (kTitleSize + 4) * scale, kGoalSize * scale, kGoalColor);
+    centred(heading->title, top, titleSize, kTitleColor);
+    centred(heading->goal, goalTop, goalSize, kGoalColor);
 }
 
 }  // namespace engine::frontend

@@ -26,7 +26,8 @@ struct LevelHeading {
 std::optional<int> LevelNumberIn(std::string_view sceneName);
 std::optional<LevelHeading> LevelHeadingOf(const Engine& engine);
 // Centred at the top of the screen's safe area, between the corners' buttons and
-// clear of a notch, scaled with the window.
+// clear of a notch, scaled with the window; not where the level's UI shows a
+// text of its own.
 void DrawLevelHeading(const Engine& engine, Painter& painter);
 
 }  // namespace engine::frontend

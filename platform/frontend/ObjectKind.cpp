@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace engine::frontend {
 
@@ -37,8 +38,11 @@ ObjectKind KindOfComponent(std::string_view typeName) {
 }
 
 ObjectKind KindOf(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (ObjectKind kind = KindOfComponent(component->TypeName()); kind != ObjectKind::Plain) return kind;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components())
+            if (ObjectKind kind = KindOfComponent(component->TypeName()); kind != ObjectKind::Plain)
+                return kind;
+    }
     return ObjectKind::Plain;
 }
 

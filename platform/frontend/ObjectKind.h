@@ -16,7 +16,8 @@ namespace engine::frontend {
 enum class ObjectKind { Plain, Player, Door, Key, Note, Enemy, Figure };
 
 ObjectKind KindOfComponent(std::string_view typeName);
-// The first component with a kind decides; Plain when none has one.
+// The first component with a kind decides, the object's own before its
+// parents' (a key's model lies under the key); Plain when none has one.
 ObjectKind KindOf(const GameObject& object);
 
 // The colour a kind is drawn in; a plain object keeps `own`.

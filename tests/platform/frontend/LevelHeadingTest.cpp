@@ -4,7 +4,10 @@
 #include "KindComponents.h"
 #include "RecordingPainter.h"
 #include "platform/frontend/LevelHeading.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace engine::frontend {
 namespace {
@@ -53,6 +56,24 @@ TEST_F(LevelHeadingTest, ALevelShowsItsNumberAndGoalCentredBelowTheSafeAreasTop)
     EXPECT_FLOAT_EQ(texts[1].points[0].x, 225.0f - 35.0f)
         << "centred: the recording painter's letters are half as wide as high";
     EXPECT_GT(texts[3].points[0].y, texts[1].points[0].y);
+}
+
+TEST_F(LevelHeadingTest, ATitleOfTheLevelsOwnUiIsNotDrawnOver) {
+    engine.FindObject("Conductor")->AddComponent<testing::kinds::Game>();
+    GameObject& canvas = engine.CreateObject("UI");
+    canvas.AddComponent<Canvas>();
+    GameObject& title = engine.CreateObject("Title", &canvas.transform());
+    auto& rect = title.AddComponent<RectTransform>();
+    rect.SetAnchors({{0, 1}, {1, 1}});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 60});
+    Text& text = title.AddComponent<Text>();
+    EXPECT_EQ(Draw().Of(Call::Text).size(), 4u) << "an empty text shows nothing";
+    text.SetText("The Crooked Hall");
+    EXPECT_TRUE(Draw().Of(Call::Text).empty());
+    rect.SetAnchors({{0, 0}, {1, 0}});
+    rect.SetPivot({0.5f, 0});
+    EXPECT_EQ(Draw().Of(Call::Text).size(), 4u) << "a text at the foot leaves room";
 }
 
 TEST_F(LevelHeadingTest, ScalesWithTheWindow) {

@@ -43,6 +43,12 @@ TEST(ObjectKindTest, AnObjectTakesTheKindOfTheComponentThatHasOne) {
     GameObject& named = engine.CreateObject("Key");
     testing::AddRenderer(named, "Box", Color::White());
     EXPECT_EQ(KindOf(named), ObjectKind::Plain) << "the object's name tells nothing";
+
+    GameObject& key = engine.CreateObject("Anything");
+    key.AddComponent<testing::kinds::Key>();
+    GameObject& model = engine.CreateObject("Model");
+    model.transform().SetParent(&key.transform());
+    EXPECT_EQ(KindOf(model), ObjectKind::Key) << "a model shows what its parent is";
 }
 
 TEST(ObjectKindTest, EveryKindHasAColourOfItsOwnAndKeepsTheFade) {
