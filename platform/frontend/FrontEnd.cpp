@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/frontend/LevelHeading.h"
 #include "platform/frontend/UiDrawer.h"
 #include "platform/frontend/WorldDrawer.h"
 #include "platform/ui/Screen.h"
@@ -114,10 +115,13 @@ void FrontEnd::Draw(const Engine& engine) {
     _painter.Clear(kBackground);
     WorldDrawer::Draw(engine, _painter, {.clipNames = _debug, .colliders = _overlay});
     UiDrawer::Draw(engine, _painter, _debug);
+    DrawLevelHeading(engine, _painter);
     if (_paused) {
         Vec2 size = _painter.Size();
+        float scale = AuthoredScale(size);
         _painter.FillRect({0, 0, size.x, size.y}, kPauseShade);
-        _painter.Text("Paused (Esc)", {size.x * 0.5f - 60, size.y * 0.5f - 14}, 24, Color::White());
+        _painter.Text("Paused (Esc)", {size.x * 0.5f - 60 * scale, size.y * 0.5f - 14 * scale}, 24 * scale,
+                      Color::White());
     }
     if (_debug) DrawStatus(engine);
     if (!_notice.empty()) DrawNotice();
@@ -129,23 +133,27 @@ void FrontEnd::DrawStatus(const Engine& engine) {
     char line[160];
     std::snprintf(line, sizeof line, "%s  frame %llu  %.1f ms a frame", engine.ActiveSceneName().c_str(),
                   static_cast<unsigned long long>(Time::frameCount()), _frameMilliseconds);
-    _painter.Text(line, {6, 4}, kStatusSize, kStatusText);
+    _painter.Text(line, {6, 4}, kStatusSize * AuthoredScale(_painter.Size()), kStatusText);
 }
 
 // A band across the middle of the window, tall enough for a few wrapped lines.
 void FrontEnd::DrawMessage() {
     Vec2 size = _painter.Size();
-    const float height = kMessageSize * 8;
+    const float scale = AuthoredScale(size);
+    const float textSize = kMessageSize * scale, margin = kMessageMargin * scale;
+    const float height = textSize * 8;
     const float top = (size.y - height) * 0.5f;
     _painter.FillRect({0, top, size.x, height}, kMessagePanel);
-    _painter.Text(_message, {kMessageMargin, top + kMessageMargin}, kMessageSize, Color::White(),
-                  size.x - 2 * kMessageMargin);
+    _painter.Text(_message, {margin, top + margin}, textSize, Color::White(), size.x - 2 * margin);
 }
 
 void FrontEnd::DrawNotice() {
     Vec2 size = _painter.Size();
-    _painter.FillRect({0, size.y - kNoticeHeight, size.x, kNoticeHeight}, kNoticeStrip);
-    _painter.Text(_notice, {6, size.y - kNoticeHeight + 5}, kStatusSize, Color::White(), size.x - 12);
+    const float scale = AuthoredScale(size);
+    const float height = kNoticeHeight * scale, inset = 6 * scale;
+    _painter.FillRect({0, size.y - height, size.x, height}, kNoticeStrip);
+    _painter.Text(_notice, {inset, size.y - height + 5 * scale}, kStatusSize * scale, Color::White(),
+                  size.x - 2 * inset);
 }
 
 }  // namespace engine::frontend

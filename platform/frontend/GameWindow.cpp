@@ -1,5 +1,7 @@
 #include "platform/frontend/GameWindow.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 
 namespace engine::frontend {
@@ -20,6 +22,13 @@ bool InitSdl() {
 }
 
 }  // namespace
+
+float AuthoredScale(Vec2 windowSize) {
+    const WindowSettings authored;
+    float scale = std::min(windowSize.x / static_cast<float>(authored.width),
+                           windowSize.y / static_cast<float>(authored.height));
+    return scale > 0 ? scale : 1.0f;
+}
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
     // Drawn in software, a frame goes to the window as it is; SDL would otherwise hand it to

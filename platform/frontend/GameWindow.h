@@ -19,6 +19,11 @@ struct WindowSettings {
     int height = 800;
 };
 
+// Window pixels per pixel of the default window, which the front end's own
+// texts were laid out for: the default size fitted inside `windowSize`, as the
+// UI's canvases scale.
+float AuthoredScale(Vec2 windowSize);
+
 class GameWindow {
 public:
     // Null, with the reason logged, when there is no display or SDL fails.

@@ -29,6 +29,8 @@ public:
     // Lines break at '\n' and wrap at `wrapWidth` pixels (no wrapping when 0).
     virtual void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color,
                       float wrapWidth = 0) = 0;
+    // How far a line of text drawn at `pixelSize` reaches across.
+    virtual float TextWidth(std::string_view text, float pixelSize) = 0;
 };
 
 }  // namespace engine::frontend

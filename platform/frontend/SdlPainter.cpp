@@ -138,4 +138,9 @@ void SdlPainter::Text(std::string_view text, Vec2 topLeft, float pixelSize, Colo
     SDL_RenderCopyF(&_renderer, t.texture, nullptr, &where);
 }
 
+// Measured on the texture the text is then drawn from.
+float SdlPainter::TextWidth(std::string_view text, float pixelSize) {
+    return static_cast<float>(_texts.Get(text, static_cast<int>(std::lround(pixelSize)), 0).width);
+}
+
 }  // namespace engine::frontend

@@ -21,6 +21,7 @@ public:
     void Line(Vec2 from, Vec2 to, Color color) override;
     void Text(std::string_view text, Vec2 topLeft, float pixelSize, Color color,
               float wrapWidth = 0) override;
+    float TextWidth(std::string_view text, float pixelSize) override;
 
     // Drops the texts that were not drawn since the last call.
     void EndFrame() { _texts.EndFrame(); }

@@ -20,7 +20,6 @@ struct Footprint {
 
 Footprint FootprintOf(const ColliderShape& shape, const Pose& pose, const WorldView& view);
 
-
 void FillFootprint(const Footprint& footprint, Color color, Painter& painter);
 // Edges only: the polygon's sides and each circle's rim.
 void OutlineFootprint(const Footprint& footprint, Color color, Painter& painter);

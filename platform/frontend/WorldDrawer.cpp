@@ -1,7 +1,10 @@
 #include "platform/frontend/WorldDrawer.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/frontend/KindMarkers.h"
+#include "platform/frontend/LitFill.h"
 #include "platform/frontend/NavMeshPolygons.h"
+#include "platform/frontend/SceneLight.h"
 #include "platform/frontend/ShapeOutline.h"
 #include "platform/motion/CameraRig.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -20,7 +23,7 @@ constexpr Color kNavMeshFill{0.2f, 0.5f, 1.0f, 0.25f};
 constexpr Color kNavMeshEdge{0.4f, 0.7f, 1.0f, 0.6f};
 
 // A wedge from the centre towards the facing, reaching just past the rim; it fades with its shape.
-void DrawFacing(const WorldShape& s, const WorldView& view, Painter& painter) {
+void DrawFacing(const WorldShape& s, const WorldView& view, float brightness, Painter& painter) {
     Vec2 dir = Vec2{s.facing.x, -s.facing.z}.Normalized();  // the window's y runs down
     if (dir.SqrMagnitude() == 0.0f) return;
     Vec2 centre = view.ToWindow(s.pose.position);
@@ -28,7 +31,8 @@ void DrawFacing(const WorldShape& s, const WorldView& view, Painter& painter) {
     Vec2 across{-dir.y, dir.x};
     const Vec2 wedge[] = {centre + dir * (r * 1.35f), centre + across * (r * 0.45f),
                           centre - across * (r * 0.45f)};
-    painter.FillPolygon(wedge, {kFacing.r, kFacing.g, kFacing.b, kFacing.a * s.color.a});
+    painter.FillPolygon(
+        wedge, SceneLight::Dimmed({kFacing.r, kFacing.g, kFacing.b, kFacing.a * s.color.a}, brightness));
 }
 
 void DrawNavMesh(const Engine& engine, const WorldView& view, Painter& painter) {
@@ -66,20 +70,20 @@ WorldView WorldDrawer::ChooseView(const Engine& engine, const std::vector<WorldS
         return WorldView::Following(WorldView::GazeOnGround(rig->Pose(), ground), windowSize);
     }
     GroundBounds bounds = GroundBounds::None();
-    for (const WorldShape& s : shapes) {
-        Bounds b = s.shape.BoundsAt(s.pose);
-        bounds.Add({b.min().x, b.min().z});
-        bounds.Add({b.max().x, b.max().z});
-    }
+    for (const WorldShape& s : shapes) bounds.Add(GroundAreaOf(s));
     return WorldView::Framing(bounds, windowSize);
 }
 
 void WorldDrawer::Draw(const Engine& engine, Painter& painter, WorldLayers layers) {
     std::vector<WorldShape> shapes = CollectWorldShapes(engine);
     const WorldView view = ChooseView(engine, shapes, painter.Size());
+    const SceneLight light = SceneLight::Of(shapes);
     for (const WorldShape& s : shapes) {
-        FillFootprint(FootprintOf(s.shape, s.pose, view), s.color, painter);
-        if (s.upright) DrawFacing(s, view, painter);
+        const float brightness = light.BrightnessOf(GroundAreaOf(s));
+        const Footprint footprint = FootprintOf(s.shape, s.pose, view);
+        FillLit(footprint, s.color, brightness, light, view, painter);
+        DrawKindMarker(s, footprint, view, brightness, painter);
+        if (s.upright) DrawFacing(s, view, brightness, painter);
     }
     if (layers.colliders) {
         DrawNavMesh(engine, view, painter);

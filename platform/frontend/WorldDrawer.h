@@ -1,6 +1,7 @@
-// Draws the scene from above: its shapes in height order, characters with
-// their facing, and on request the clip names (debug) and the navigation
-// mesh with the colliders (overlay). The view follows the camera rig's live camera, or frames the
+// Draws the scene from above: its shapes in height order, in the scene's
+// light, each kind with its marker, characters with their facing, and on
+// request the clip names (debug) and the navigation mesh with the colliders
+// (overlay). The view follows the camera rig's live camera, or frames the
 // whole scene when nothing films it.
 #pragma once
 

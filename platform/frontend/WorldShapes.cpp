@@ -13,10 +13,10 @@ namespace engine::frontend {
 
 namespace {
 
-// Tinted by the material's colour when it has one (fades and flashes animate it), and
-// as transparent as its fade value says.
-Color ShownColor(const Renderer& renderer) {
-    Color c = renderer.color();
+// In its kind's colour or its own, tinted by the material's colour when it has one (fades and flashes animate
+// it), and as transparent as its fade value says.
+Color ShownColor(const Renderer& renderer, ObjectKind kind) {
+    Color c = KindColor(kind, renderer.color());
     const Material* material = renderer.shownMaterial();
     if (!material) return c;
     if (material->HasProperty("_Color")) {
@@ -67,12 +67,15 @@ std::vector<WorldShape> CollectWorldShapes(const Engine& engine) {
     for (const Renderer* r : engine.FindObjectsOfType<Renderer>()) {
         if (!r->enabled()) continue;
         const Transform& t = r->transform();
+        const ObjectKind kind = KindOf(r->gameObject());
         if (const Collider* volume = VolumeOf(r->gameObject())) {
-            shapes.push_back(Make(volume->shape(), volume->worldPose(), ShownColor(*r), t));
+            shapes.push_back(Make(volume->shape(), volume->worldPose(), ShownColor(*r, kind), t));
         } else {
             shapes.push_back(Make(HintedShape(r->shape(), t.lossyScale()), {t.position(), t.rotation()},
-                                  ShownColor(*r), t));
+                                  ShownColor(*r, kind), t));
         }
+        shapes.back().kind = kind;
+        shapes.back().lamp = r->gameObject().tag() == kLampTag;
     }
     for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
         if (!c->enabled() || c->isTrigger() || c->gameObject().HasComponent<Renderer>()) continue;
@@ -82,6 +85,14 @@ std::vector<WorldShape> CollectWorldShapes(const Engine& engine) {
     std::stable_sort(shapes.begin(), shapes.end(),
                      [](const WorldShape& a, const WorldShape& b) { return a.top < b.top; });
     return shapes;
+}
+
+GroundBounds GroundAreaOf(const WorldShape& s) {
+    Bounds b = s.shape.BoundsAt(s.pose);
+    GroundBounds area = GroundBounds::None();
+    area.Add({b.min().x, b.min().z});
+    area.Add({b.max().x, b.max().z});
+    return area;
 }
 
 std::vector<WorldLabel> CollectClipLabels(const Engine& engine) {

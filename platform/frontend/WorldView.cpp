@@ -21,6 +21,12 @@ void GroundBounds::Add(Vec2 p) {
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
 }
 
+void GroundBounds::Add(GroundBounds other) {
+    if (other.empty()) return;
+    Add(other.min);
+    Add(other.max);
+}
+
 Vec3 WorldView::GazeOnGround(const CameraPose& pose, float groundHeight) {
     Vec3 gaze = pose.forward();
     float height = pose.position.y - groundHeight;
@@ -44,6 +50,11 @@ WorldView WorldView::Framing(GroundBounds bounds, Vec2 windowSize) {
 Vec2 WorldView::ToWindow(Vec2 ground) const {
     return {_windowSize.x * 0.5f + (ground.x - _center.x) * _pixelsPerMeter,
             _windowSize.y * 0.5f - (ground.y - _center.y) * _pixelsPerMeter};
+}
+
+Vec2 WorldView::ToGround(Vec2 window) const {
+    return {_center.x + (window.x - _windowSize.x * 0.5f) / _pixelsPerMeter,
+            _center.y - (window.y - _windowSize.y * 0.5f) / _pixelsPerMeter};
 }
 
 Vec2 WorldView::ToWindow(Vec3 world) const {

@@ -16,6 +16,7 @@ struct GroundBounds {
     Vec2 min;
     Vec2 max;
     void Add(Vec2 point);
+    void Add(GroundBounds other);
     bool empty() const { return min.x > max.x; }
     static GroundBounds None() { return {{1, 1}, {0, 0}}; }
 };
@@ -38,6 +39,8 @@ public:
 
     Vec2 ToWindow(Vec3 world) const;
     Vec2 ToWindow(Vec2 ground) const;
+    // The point of the ground under a window pixel.
+    Vec2 ToGround(Vec2 window) const;
     float ToPixels(float meters) const { return meters * _pixelsPerMeter; }
 
     Vec2 center() const { return _center; }

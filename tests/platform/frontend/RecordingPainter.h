@@ -41,6 +41,11 @@ public:
         calls.push_back({Call::Text, c, {}, {topLeft}, pixelSize, std::string(text), wrapWidth});
     }
 
+    // Half the size a letter, as a plain font's are on average.
+    float TextWidth(std::string_view text, float pixelSize) override {
+        return static_cast<float>(text.size()) * pixelSize * 0.5f;
+    }
+
     std::vector<Drawn> Of(Call call) const {
         std::vector<Drawn> out;
         for (auto& d : calls)
