@@ -72,7 +72,7 @@ TEST_P(BootResumeTest, WaitsFourSecondsThenLoadsTheSavedSceneWhenThisBuildHasIt)
 
 INSTANTIATE_TEST_SUITE_P(SavedScenes, BootResumeTest,
                          ::testing::Values(ResumeCase{nullptr, "Level 1"}, ResumeCase{"Level 3", "Level 3"},
-                                           ResumeCase{"Lobby", "Lobby"}, ResumeCase{"Level 17", "Level 1"}));
+                                           ResumeCase{"Lobby", "Lobby"}, ResumeCase{"Level 21", "Level 1"}));
 
 TEST_F(LevelFlowTest, ASceneWithoutSavedProgressGoesToBootWhichBringsItBack) {
     engine.LoadScene("Level 2");

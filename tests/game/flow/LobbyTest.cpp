@@ -232,7 +232,8 @@ TEST_P(LobbyEndTest, FromTheFinishNumberTheTableOpensEveryDoorAndTheFinalDoorLea
     Named<engine::Button>("EndlessMode")->GetComponent<engine::Button>()->onClick.Raise();
     engine.Step(testing::kFrame);
     const int drawn = ParseNamberLevel(engine.ActiveSceneName());
-    EXPECT_TRUE(drawn >= 3 && drawn <= 20) << engine.ActiveSceneName() << ": a built level of 3..20";
+    const bool built = std::ranges::count(engine.BuildList(), engine.ActiveSceneName()) > 0;
+    EXPECT_TRUE(built && drawn >= 3 && drawn <= 20) << engine.ActiveSceneName() << ": a built level of 3..20";
     EXPECT_EQ(Prefs::GetString(PREFS_RESUME_SCENE), engine.ActiveSceneName());
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << ::testing::PrintToString(log.Errors());
 }
