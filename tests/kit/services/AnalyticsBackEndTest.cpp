@@ -114,9 +114,14 @@ TEST_F(AnalyticsBackEndTest, OwnHubAnnouncesDeliveriesWithTheDesignValue) {
     EXPECT_EQ(values, (std::vector<float>{5.0f}));
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a string in release builds.
+std::string EventName(std::size_t i) {
+    return std::string("E").append(std::to_string(i));
+}
+
 TEST_F(AnalyticsBackEndTest, PoolKeepsTheNewestEventsAndReportsTheDropOnce) {
     const std::size_t sent = RecordingBackEnd::MAX_POOLED_EVENTS + 3;
-    for (std::size_t i = 0; i < sent; ++i) LNAnalytics::NewDesignEvent("E" + std::to_string(i), 0.0f);
+    for (std::size_t i = 0; i < sent; ++i) LNAnalytics::NewDesignEvent(EventName(i), 0.0f);
     EXPECT_EQ(backEnd().PooledEvents(), RecordingBackEnd::MAX_POOLED_EVENTS);
     int fullWarnings = 0;
     for (const auto& line : log.lines) fullWarnings += line.text.find("pool is full") != std::string::npos;
@@ -126,7 +131,7 @@ TEST_F(AnalyticsBackEndTest, PoolKeepsTheNewestEventsAndReportsTheDropOnce) {
     const auto events = GameEvents();
     ASSERT_EQ(events.size(), RecordingBackEnd::MAX_POOLED_EVENTS);
     EXPECT_EQ(events.front(), "E3") << "the oldest go first";
-    EXPECT_EQ(events.back(), "E" + std::to_string(sent - 1));
+    EXPECT_EQ(events.back(), EventName(sent - 1));
 }
 
 TEST_F(AnalyticsBackEndTest, ManagerStartsWhenTheGdprModuleCompletes) {
