@@ -6,6 +6,7 @@
 #include "kit/core/LNIdentity.h"
 #include "kit/core/LNMainSettings.h"
 #include "kit/services/LNAuthorizationTracking.h"
+#include "kit/services/SecureAddress.h"
 #include "kit/services/TrackingRequest.h"
 #include "platform/device/AdvertisingIdentifier.h"
 #include "platform/device/Application.h"
@@ -20,11 +21,6 @@ std::int64_t UnixSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-bool AllowedEndpoint(std::string_view host) {
-    return host.starts_with("https://") || host.starts_with("http://127.0.0.1:") ||
-           host.starts_with("http://localhost:");
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void LNAPIManager::Init() {
         InitializationComplete(false);
         return;
     }
-    if (!AllowedEndpoint(host)) {
+    if (!IsSecureOrLoopback(host)) {
         LogError("The tracking host must be an HTTPS address: nothing is sent");
         InitializationComplete(false);
         return;

@@ -3,6 +3,7 @@
 #include "kit/core/LNMain.h"
 #include "kit/services/LNAnalytics.h"
 #include "kit/services/LNRemoteConfig.h"
+#include "kit/services/SecureAddress.h"
 #include "platform/device/Device.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -14,11 +15,6 @@ namespace Lumeno::Core {
 using RemoteConfig::LNRemoteConfig;
 
 namespace {
-
-bool AllowedAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://127.0.0.1:") ||
-           address.starts_with("http://localhost:");
-}
 
 // A remote interval that is not positive (a failed read gives -1) would check every step.
 double Interval(double value, double fallback) {
@@ -67,7 +63,7 @@ void LNNoInternetPopup::FixedUpdate() {
 void LNNoInternetPopup::CheckConnection() {
     if (_checkInFlight) return;
     if (engine::Device::internetReachability() == engine::NetworkReachability::NotReachable ||
-        !AllowedAddress(checkAddress)) {
+        !IsSecureOrLoopback(checkAddress)) {
         Answered(false);
         return;
     }
