@@ -37,9 +37,20 @@ std::vector<LocalNotification> FromJson(const nlohmann::json& list) {
     return out;
 }
 
+// Without a data folder (a test that set none) the record lives in memory only, rather than in
+// whatever folder the process happens to run in.
+LocalNotificationRecord& RecordWithoutDataFolder() {
+    static LocalNotificationRecord record;
+    return record;
+}
+
 // Written beside the file and moved over it, so that a reader never sees half a file.
 void Write(const LocalNotificationRecord& record) {
     const auto file = LocalNotificationCenter::File();
+    if (file.empty()) {
+        RecordWithoutDataFolder() = record;
+        return;
+    }
     auto written = file;
     written += ".part" + std::to_string(::getpid());
     {
@@ -71,10 +82,13 @@ void CancelWhere(Match match) {
 }  // namespace
 
 std::filesystem::path LocalNotificationCenter::File() {
-    return Application::Info().persistentDataPath / kFileName;
+    const std::filesystem::path& data = Application::Info().persistentDataPath;
+    if (data.empty()) return {};
+    return data / kFileName;
 }
 
 LocalNotificationRecord LocalNotificationCenter::Read() {
+    if (File().empty()) return RecordWithoutDataFolder();
     std::ifstream in(File());
     if (!in) return {};
     const auto json = nlohmann::json::parse(in, nullptr, false);

@@ -1,6 +1,7 @@
 // The phone's local notification service, as a stand-in: what is scheduled and
 // what was cancelled are kept in a file of the data folder
-// (LocalNotifications.json), so that a run can be looked at afterwards.
+// (LocalNotifications.json), so that a run can be looked at afterwards. With no
+// data folder set they are kept in memory for the process.
 // Main thread only.
 #pragma once
 
@@ -37,6 +38,7 @@ public:
 
     // What the file holds; empty when there is none yet or it cannot be read.
     static LocalNotificationRecord Read();
+    // Empty when no data folder is set.
     static std::filesystem::path File();
 };
 
