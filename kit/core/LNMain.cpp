@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "kit/core/DateParser.h"
+#include "kit/core/ILNInternetConnection.h"
 #include "kit/core/ILNModuleServices.h"
 #include "kit/core/LumenoSDK.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -19,6 +20,33 @@ int WholeDays(LocalDateTime from, LocalDateTime to) {
 
 ILNModuleParent& RootModule() {
     return LNMain::Instance();
+}
+
+void LNMain::DeclareFields(engine::Fields<LNMain>& f) {
+    f("DebugConsoleBuilder", &LNMain::DebugConsoleBuilder);
+    f("NoInternetPopup", &LNMain::NoInternetPopup);
+    f("UpdateVersionPopup", &LNMain::UpdateVersionPopup);
+}
+
+// The copies wake inside this step, so their remote defaults are registered before the root starts.
+void LNMain::InitializeCallbacks() {
+    InitWithoutTimer();
+    if (DebugConsoleBuilder.empty()) LogWarning("No debug console is set; the run goes without it");
+    PutIntoScene(DebugConsoleBuilder);
+    _noInternetPopup = PutIntoScene(NoInternetPopup);
+    PutIntoScene(UpdateVersionPopup);
+}
+
+engine::GameObject* LNMain::PutIntoScene(const PopupReference& popup) {
+    if (engine::GameObject* placed = popup.SceneObject.Get()) return placed;
+    if (popup.Template.empty()) return nullptr;
+    return &engine().Instantiate(popup.Template, &transform());
+}
+
+bool LNMain::HasInternetConnection() const {
+    const engine::GameObject* popup = _noInternetPopup.Get();
+    const auto* connection = popup ? popup->GetComponent<ILNInternetConnection>() : nullptr;
+    return connection ? connection->IsConnectedToInternet() : true;
 }
 
 void LNMain::OnAwake() {

@@ -29,5 +29,8 @@ int LumenoSDK::DaysSinceFirstCo() {
 int LumenoSDK::DaysSinceLastCo() {
     return LNMain::Instance().DaysSinceLastConnection();
 }
+bool LumenoSDK::IsConnectedToInternet() {
+    return LNMain::Instance().HasInternetConnection();
+}
 
 }  // namespace Lumeno::Core

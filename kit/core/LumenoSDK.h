@@ -19,6 +19,8 @@ public:
     static bool IsFirstConnection();
     static int DaysSinceFirstCo();
     static int DaysSinceLastCo();
+    // The live no-internet pop-up's latest check; true when there is none.
+    static bool IsConnectedToInternet();
 };
 
 }  // namespace Lumeno::Core

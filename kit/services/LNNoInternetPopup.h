@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/ILNInternetConnection.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
@@ -15,7 +16,7 @@
 
 namespace Lumeno::Core {
 
-class LNNoInternetPopup final : public engine::Component {
+class LNNoInternetPopup final : public engine::Component, public ILNInternetConnection {
 public:
     static constexpr std::string_view RC_ENABLED = "LNNoInternetPopup";
     static constexpr std::string_view RC_DELAY_CONNECTED = "CheckInternetDelayWhenConnected";
@@ -33,6 +34,7 @@ public:
 
     void CheckConnectionManually();
     bool HasInternetConnection = true;
+    bool IsConnectedToInternet() const override { return HasInternetConnection; }
     bool IsShown() const;
 
 private:

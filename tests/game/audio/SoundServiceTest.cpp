@@ -11,6 +11,14 @@ namespace {
 
 using engine::LogLevel;
 
+// The sound service's own warnings; the kit's root in the scene warns besides that it has no debug console.
+int SoundServiceWarnings(const engine::testing::LogCatcher& log) {
+    int count = 0;
+    for (const auto& line : log.lines)
+        count += line.level == LogLevel::Warning && line.text.starts_with("SoundService");
+    return count;
+}
+
 // Each effect call: the source it plays on and its loudness, with both masters at their 0.5 default.
 struct EffectCase {
     const char* name;
@@ -167,7 +175,7 @@ TEST_F(SoundServiceTest, ASoundWithoutAPresetLogsAndPlaysNothingAndADuplicateKee
     engine::Json presets = Presets();
     presets.push_back({{"audioClipId", 1}, {"Clip", "Click"}, {"Volume", 1}});
     SoundService& sound = Start({{"_clipPresets", presets}});
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the duplicate is reported";
+    EXPECT_EQ(SoundServiceWarnings(log), 1) << "the duplicate is reported";
     EXPECT_EQ(sound.GetClipById(SoundId::Door)->name(), "DoorCreak");
     EXPECT_EQ(sound.GetClipFromPresets(SoundId::Door)->name(), "DoorCreak");
 
@@ -182,7 +190,7 @@ TEST_F(SoundServiceTest, ASoundWithoutAPresetLogsAndPlaysNothingAndADuplicateKee
     EXPECT_TRUE(sound.Pool().empty());
     EXPECT_EQ(sound.GetClipById(SoundId::Lose), nullptr);
     EXPECT_EQ(sound.GetClipFromPresets(SoundId::Lose), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+    EXPECT_EQ(SoundServiceWarnings(log), 7);
 }
 
 TEST_F(SoundServiceTest, ASecondServiceRemovesItself) {

@@ -33,6 +33,7 @@ protected:
                       {{"version", "1.0.0"},
                        {"GeolocationUrl", server.Url(Lumeno::Testing::KitLoopback::kGeolocationPath)}});
         WriteSettings("LNAPISettings", {{"version", "1.0.0"}, {"TrackingHost", server.Base()}});
+        CheckConnectionAt(server.Url("/connection"));
         _previousContent = engine::Content::Root();
         engine::Content::SetRoot(content.path());
         engine::Resources::ClearCache();
@@ -44,6 +45,14 @@ protected:
 
     void WriteSettings(const std::string& name, const engine::Json& json) {
         std::ofstream(content.path() / "Resources" / "Lumeno" / (name + ".json")) << json.dump(2);
+    }
+    // The no-internet pop-up asks the loopback server rather than the internet.
+    void CheckConnectionAt(const std::string& address) {
+        const auto path = content.path() / "Templates" / "LNNoInternetPopup.json";
+        engine::Json popup = engine::Json::parse(std::ifstream(path));
+        for (engine::Json& component : popup["objects"][0]["components"])
+            if (component["type"] == "LNNoInternetPopup") component["fields"]["checkAddress"] = address;
+        std::ofstream(path) << popup.dump(2);
     }
     bool Tracked(const std::string& evt) {
         for (const auto& r : server.Tracked()) {

@@ -7,10 +7,15 @@
 #include "kit/core/DateFormat.h"
 #include "kit/core/LNMain.h"
 #include "kit/core/LumenoSDK.h"
+#include "kit/services/LNDebugConsoleBuilder.h"
+#include "kit/services/LNNoInternetPopup.h"
 #include "kit/services/LNRemoteConfig.h"
 #include "kit/services/LNRemoteConfigManager.h"
+#include "kit/services/LNUpdatePopup.h"
 #include "platform/storage/Prefs.h"
+#include "tests/kit/support/KitLoopback.h"
 #include "tests/kit/support/KitTestSupport.h"
+#include "tests/platform/engine/SceneBuilder.h"
 
 namespace Lumeno::Testing {
 namespace {
@@ -142,6 +147,97 @@ TEST_F(LNMainTest, SwitchedOffRootStartsNothing) {
     EXPECT_EQ(RemoteConfig::LNRemoteConfigManager::Instance().State(), Core::ModuleState::Created);
     EXPECT_EQ(LNMain::Instance().TotalModules, 0.0f);
     EXPECT_FALSE(Prefs::HasKey(LNMain::PREF_DATE_FIRST_CO));
+}
+
+// The root with the pop-up references `fields` and remote configuration; `scene` may add objects
+// (ids from 3) that the references name.
+class LNMainPopupsTest : public KitTest {
+protected:
+    static constexpr const char* kPlacedNoInternet = "PlacedNoInternet";
+
+    void Create(engine::Json fields, engine::testing::SceneBuilder scene = {}) {
+        scene.Object(1, "Lumeno")
+            .With("LNMain", std::move(fields))
+            .Object(2, "LNRemoteConfigManager")
+            .With("LNRemoteConfigManager")
+            .Instantiate(*world);
+    }
+    static engine::testing::SceneBuilder WithPlacedNoInternetPopup() {
+        engine::testing::SceneBuilder scene;
+        scene.Object(3, kPlacedNoInternet)
+            .With("LNNoInternetPopup", {{"checkAddress", "http://127.0.0.1:1/check"}});
+        return scene;
+    }
+    template <class T>
+    std::size_t Live() const {
+        return world->FindObjectsOfType<T>(true).size();
+    }
+    static std::vector<std::string> RootChildren() {
+        std::vector<std::string> names;
+        for (const engine::Transform* child : LNMain::Instance().transform().children())
+            names.push_back(child->gameObject().name());
+        return names;
+    }
+    static Core::LNNoInternetPopup& Placed() {
+        return *engine::Engine::Current()
+                    .FindObject(kPlacedNoInternet)
+                    ->GetComponent<Core::LNNoInternetPopup>();
+    }
+};
+
+TEST_F(LNMainPopupsTest, TemplatesAreCopiedUnderTheRootInOrderAndTheCopyAnswersForTheConnection) {
+    Create({{"DebugConsoleBuilder", "Templates/DebugConsole"},
+            {"NoInternetPopup", "Templates/NoInternetPopup"},
+            {"UpdateVersionPopup", "Templates/UpdatePopup"}});
+
+    EXPECT_EQ(RootChildren(), (std::vector<std::string>{"DebugConsole", "NoInternetPopup", "UpdatePopup"}));
+    EXPECT_EQ(Live<Debug::LNDebugConsoleBuilder>(), 1u);
+    EXPECT_EQ(Live<Core::LNNoInternetPopup>(), 1u);
+    EXPECT_EQ(Live<Core::LNUpdatePopup>(), 1u);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "debug console"));
+    // The copy's check, sent once remote configuration is ready, finds nobody at the address.
+    EXPECT_TRUE(LumenoSDK::IsConnectedToInternet());
+    EXPECT_TRUE(StepUntil(*world, [] { return !LumenoSDK::IsConnectedToInternet(); }));
+}
+
+TEST_F(LNMainPopupsTest, EmptyReferencesLeaveThePopupsOutAndOnlyTheConsoleIsMissed) {
+    Create(engine::Json::object());
+    Steps(3);
+    EXPECT_TRUE(RootChildren().empty());
+    EXPECT_EQ(Live<Debug::LNDebugConsoleBuilder>(), 0u);
+    EXPECT_EQ(Live<Core::LNNoInternetPopup>(), 0u);
+    EXPECT_EQ(Live<Core::LNUpdatePopup>(), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No debug console is set"));
+    EXPECT_TRUE(LumenoSDK::IsConnectedToInternet()) << "with no pop-up the kit counts as connected";
+}
+
+TEST_F(LNMainPopupsTest, APopupTheSceneHoldsIsUsedWhereItIsWithoutACopy) {
+    Create({{"NoInternetPopup", 3}}, WithPlacedNoInternetPopup());
+    EXPECT_EQ(Live<Core::LNNoInternetPopup>(), 1u);
+    EXPECT_TRUE(RootChildren().empty());
+    ASSERT_TRUE(StepUntil(*world, [] { return !Placed().HasInternetConnection; }));
+    EXPECT_FALSE(LumenoSDK::IsConnectedToInternet());
+}
+
+// A live pop-up that the root does not name still gets the root's own copy, which then answers.
+TEST_F(LNMainPopupsTest, ALivePopupThatIsNotTheReferencedOneGetsACopyBeside) {
+    Create({{"NoInternetPopup", "Templates/NoInternetPopup"}}, WithPlacedNoInternetPopup());
+    EXPECT_EQ(Live<Core::LNNoInternetPopup>(), 2u);
+    EXPECT_EQ(RootChildren(), std::vector<std::string>{"NoInternetPopup"});
+    Placed().HasInternetConnection = false;
+    EXPECT_TRUE(LumenoSDK::IsConnectedToInternet());
+}
+
+TEST_F(LNMainPopupsTest, AReferenceThatIsNeitherATemplateNorAnObjectNamesTheField) {
+    try {
+        Create({{"UpdateVersionPopup", true}});
+        FAIL() << "the scene was read";
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("UpdateVersionPopup"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("expected a template path or an object id"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace
