@@ -22,12 +22,16 @@ void PollWithHundredSlowRequests(benchmark::State& state) {
     });
     server.Start();
 
+    // One request at a time until the server has read it: the server's listen backlog is 5, and
+    // the connections a burst overflows it with retry seconds later, all at once again.
     engine::HttpClient client;
-    for (int i = 0; i < kRequests; ++i) client.Get(server.Url("/slow"), {}, 60.0, {});
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (server.Arrived() < kRequests && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < kRequests && server.Arrived() == i; ++i) {
+        client.Get(server.Url("/slow"), {}, 60.0, {});
+        while (server.Arrived() <= i && std::chrono::steady_clock::now() < deadline) {
+            client.Poll();
+            std::this_thread::sleep_for(100us);
+        }
     }
     if (server.Arrived() < kRequests) {
         state.SkipWithError("not every request reached the server");
