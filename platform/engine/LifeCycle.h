@@ -89,6 +89,7 @@ private:
     Engine& _engine;
     int _deferAwake = 0;
     std::uint64_t _hierarchyChanges = 0;  // parents set, to tell whether hooks moved anything
+    std::uint64_t _releases = 0;          // components released, to tell whether a hook freed any
     std::vector<HandleId> _pendingStart;
     std::vector<HandleId> _destroyObjects;
     std::vector<HandleId> _destroyComponents;
