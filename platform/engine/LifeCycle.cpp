@@ -201,13 +201,8 @@ void LifeCycle::RunEach(const HookList& list, const char* what) {
     const std::uint64_t releasesBefore = _releases;
     const size_t count = list.items.size();  // components added now tick from the next frame
     for (size_t i = 0; i < count; ++i) {
-        // The components lie apart on the heap: fetching ahead hides most of the wait for memory,
-        // both for the base that the loop reads and for the fields of the class's own that follow.
-        if (i + kFetchAhead < count) {
-            const Component* ahead = list.items[i + kFetchAhead].component;
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Component));
-        }
+        // The components lie apart on the heap: fetching ahead hides most of the wait for memory.
+        if (i + kFetchAhead < count) __builtin_prefetch(list.items[i + kFetchAhead].component);
         const HookList::Entry& e = list.items[i];
         // Prepare dropped the released ones; only a hook that runs a frame of its own releases
         // components during the pass, and only then may a later entry name a freed one.
