@@ -45,7 +45,7 @@ std::vector<GameObject*> HierarchyOf(GameObject& root) {
 void LifeCycle::Attach(Component& c) {
     for (HookList* list : {&fixedUpdate, &update, &lateUpdate}) {
         if (!(c.type().hooks & list->bit)) continue;
-        list->items.push_back({&c, c._id});
+        list->items.push_back({&c, c._id.index, c._id.generation});
         list->unsorted = true;
     }
     if (!_deferAwake && c.gameObject().activeInHierarchy()) WakeAndEnable(c);
@@ -181,8 +181,9 @@ void LifeCycle::RunStarts() {
 
 void LifeCycle::Prepare(HookList& list) {
     if (list.holes) {
-        std::erase_if(list.items,
-                      [this](const HookList::Entry& e) { return _engine.LookupComponent(e.id) != e.component; });
+        std::erase_if(list.items, [this](const HookList::Entry& e) {
+            return !_engine._components.Holds(e.id(), e.component);
+        });
         list.holes = false;
     }
     if (list.unsorted) {
@@ -206,7 +207,7 @@ void LifeCycle::RunEach(const HookList& list, const char* what) {
         const HookList::Entry& e = list.items[i];
         // Prepare dropped the released ones; only a hook that runs a frame of its own releases
         // components during the pass, and only then may a later entry name a freed one.
-        if (_releases != releasesBefore && !components.Holds(e.id, e.component)) continue;
+        if (_releases != releasesBefore && !components.Holds(e.id(), e.component)) continue;
         Component& c = *e.component;
         if (!c._started || c._stage != Stage::Enabled) continue;
         Engine::Guarded(c, what, [&] { (c.*Hook)(); });

@@ -21,9 +21,12 @@ class LifeCycle {
 public:
     // The components that override one per-frame hook, in execution order.
     struct HookList {
+        // 16 bytes: the engine's serial is left out of the id, as a list only holds its own components.
         struct Entry {
             Component* component;
-            HandleId id;
+            std::uint32_t slot;
+            std::uint32_t generation;
+            HandleId id() const { return {slot, generation}; }
         };
         std::uint8_t bit;
         std::vector<Entry> items;
