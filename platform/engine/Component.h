@@ -96,16 +96,18 @@ private:
     friend class GameObject;
     friend class LifeCycle;
 
-    GameObject* _object = nullptr;
-    const ComponentType* _type = nullptr;
-    HandleId _id;
-    std::uint64_t _sequence = 0;
+    // What the frame's hook loops read comes first, beside the virtual table pointer, so that
+    // a component that ticks costs the loop one cache line.
     Stage _stage = Stage::Created;
     bool _enabled = true;  // the wish; OnEnable runs when its object is active too
     bool _started = false;
     // On its way out: destroyed itself, or its object is. The stage moves at the end of the
     // frame; until then the component still ticks, and a move out of a dying hierarchy clears it.
     bool _destroying = false;
+    HandleId _id;
+    GameObject* _object = nullptr;
+    const ComponentType* _type = nullptr;
+    std::uint64_t _sequence = 0;
 };
 
 template <class T>

@@ -138,7 +138,7 @@ private:
     std::vector<HandleId> _allObjects;     // creation order
     std::uint64_t _nextSequence = 1;
 
-    RoutineScheduler _routines{_world, _components};
+    RoutineScheduler _routines{_world};
     LifeCycle _life{*this};
     SceneLoader _scenes;
     std::vector<std::unique_ptr<EngineSystem>> _systems;

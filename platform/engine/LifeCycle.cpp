@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 // How many list entries ahead of the one running the loops start fetching memory.
-constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchAhead = 32;
 
 bool ExecutionBefore(const Component* a, const Component* b) {
     if (a->type().executionOrder != b->type().executionOrder)
@@ -45,7 +45,7 @@ std::vector<GameObject*> HierarchyOf(GameObject& root) {
 void LifeCycle::Attach(Component& c) {
     for (HookList* list : {&fixedUpdate, &update, &lateUpdate}) {
         if (!(c.type().hooks & list->bit)) continue;
-        list->items.push_back({&c, c._id});
+        list->items.push_back({&c, c._id.index, c._id.generation});
         list->unsorted = true;
     }
     if (!_deferAwake && c.gameObject().activeInHierarchy()) WakeAndEnable(c);
@@ -181,8 +181,9 @@ void LifeCycle::RunStarts() {
 
 void LifeCycle::Prepare(HookList& list) {
     if (list.holes) {
-        std::erase_if(list.items,
-                      [this](const HookList::Entry& e) { return _engine.LookupComponent(e.id) != e.component; });
+        std::erase_if(list.items, [this](const HookList::Entry& e) {
+            return !_engine._components.Holds(e.id(), e.component);
+        });
         list.holes = false;
     }
     if (list.unsorted) {
@@ -198,12 +199,15 @@ void LifeCycle::Prepare(HookList& list) {
 template <void (Component::*Hook)()>
 void LifeCycle::RunEach(const HookList& list, const char* what) {
     const auto& components = _engine._components;
+    const std::uint64_t releasesBefore = _releases;
     const size_t count = list.items.size();  // components added now tick from the next frame
     for (size_t i = 0; i < count; ++i) {
         // The components lie apart on the heap: fetching ahead hides most of the wait for memory.
         if (i + kFetchAhead < count) __builtin_prefetch(list.items[i + kFetchAhead].component);
-        const HookList::Entry e = list.items[i];
-        if (!components.Holds(e.id, e.component)) continue;
+        const HookList::Entry& e = list.items[i];
+        // Prepare dropped the released ones; only a hook that runs a frame of its own releases
+        // components during the pass, and only then may a later entry name a freed one.
+        if (_releases != releasesBefore && !components.Holds(e.id(), e.component)) continue;
         Component& c = *e.component;
         if (!c._started || c._stage != Stage::Enabled) continue;
         Engine::Guarded(c, what, [&] { (c.*Hook)(); });
@@ -260,6 +264,7 @@ void LifeCycle::Release(Component& c) {
     _engine._routines.StopOwnedBy(c._id);
     _engine._components.Release(c._id);
     MoveTo(c, Stage::Released);
+    ++_releases;
     fixedUpdate.holes = update.holes = lateUpdate.holes = true;
 }
 

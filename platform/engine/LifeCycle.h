@@ -21,9 +21,12 @@ class LifeCycle {
 public:
     // The components that override one per-frame hook, in execution order.
     struct HookList {
+        // 16 bytes: the engine's serial is left out of the id, as a list only holds its own components.
         struct Entry {
             Component* component;
-            HandleId id;
+            std::uint32_t slot;
+            std::uint32_t generation;
+            HandleId id() const { return {slot, generation}; }
         };
         std::uint8_t bit;
         std::vector<Entry> items;
@@ -89,6 +92,7 @@ private:
     Engine& _engine;
     int _deferAwake = 0;
     std::uint64_t _hierarchyChanges = 0;  // parents set, to tell whether hooks moved anything
+    std::uint64_t _releases = 0;          // components released, to tell whether a hook freed any
     std::vector<HandleId> _pendingStart;
     std::vector<HandleId> _destroyObjects;
     std::vector<HandleId> _destroyComponents;

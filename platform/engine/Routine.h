@@ -79,7 +79,7 @@ struct Routine::ChildAwaiter {
 
 inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
-enum class WaitKind { None, Frame, Scaled, Unscaled, Fixed, Until, While };
+enum class WaitKind : std::uint8_t { None, Frame, Scaled, Unscaled, Fixed, Until, While };
 
 struct Wait {
     WaitKind kind = WaitKind::None;

@@ -43,8 +43,15 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
 }
 
 void Routine::ChildAwaiter::await_resume() {
-    if (child.Valid() && child.handle().promise().error) std::rethrow_exception(child.handle().promise().error);
+    if (child.Valid() && child.handle().promise().error)
+        std::rethrow_exception(child.handle().promise().error);
 }
+
+namespace {
+bool HasCondition(WaitKind kind) {
+    return kind == WaitKind::Until || kind == WaitKind::While;
+}
+}  // namespace
 
 namespace detail {
 void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>&& condition) {
@@ -57,7 +64,7 @@ void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<b
     e->current = h;
     e->wait.kind = kind;
     if (kind == WaitKind::Fixed) ++*e->fixedWaits;
-    if (condition) e->wait.condition = std::move(condition);  // a frame or time wait has none to keep
+    if (HasCondition(kind)) e->wait.condition = std::move(condition);
     e->wait.until = kind == WaitKind::Scaled     ? clock.time + seconds
                     : kind == WaitKind::Unscaled ? clock.unscaledTime + seconds
                                                  : 0.0;
@@ -66,7 +73,9 @@ void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<b
 }
 }  // namespace detail
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::string label) {
     if (!routine.Valid()) return {};
@@ -95,11 +104,11 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
     if (ended) End(e);  // out of the resume, so the frame may be freed now
 }
 
-// Most waits hold no condition, so the common case only resets the kind.
+// Only a condition wait holds a condition, so the others leave it untouched.
 void RoutineScheduler::ClearWait(RoutineEntry& e) {
     if (e.wait.kind == WaitKind::Fixed) --_fixedWaits;
+    if (HasCondition(e.wait.kind)) e.wait.condition = nullptr;
     e.wait.kind = WaitKind::None;
-    if (e.wait.condition) e.wait.condition = nullptr;
 }
 
 void RoutineScheduler::End(RoutineEntry& e) {
@@ -138,8 +147,8 @@ std::size_t RoutineScheduler::Count() const {
 namespace {
 // How many routines ahead of the one resumed the loop starts fetching their entries, and, once
 // those are near, the frames they resume.
-constexpr size_t kFetchAhead = 16;
-constexpr size_t kFetchFrameAhead = 4;
+constexpr size_t kFetchAhead = 32;
+constexpr size_t kFetchFrameAhead = 8;
 
 // The clocks and the end of a timed wait compare as `Time` reads them, in single precision, so a
 // wait ends on the frame a script comparing `Time::time()` with the same end would see.
@@ -154,14 +163,18 @@ bool RoutineScheduler::Ready(RoutineEntry& e, bool fixedPhase) {
     if (clock.frameCount <= e.suspendFrame) return false;
     switch (e.wait.kind) {
         case WaitKind::None:
-        case WaitKind::Frame: return true;
+        case WaitKind::Frame:
+            return true;
         case WaitKind::Scaled:
             return ReadsAsReached(clock.time, e.wait.until);
         case WaitKind::Unscaled:
             return ReadsAsReached(clock.unscaledTime, e.wait.until);
-        case WaitKind::Until: return e.wait.condition();
-        case WaitKind::While: return !e.wait.condition();
-        case WaitKind::Fixed: return false;
+        case WaitKind::Until:
+            return e.wait.condition();
+        case WaitKind::While:
+            return !e.wait.condition();
+        case WaitKind::Fixed:
+            return false;
     }
     return false;
 }
@@ -176,13 +189,9 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
         if (i + kFetchFrameAhead < count) __builtin_prefetch(_order[i + kFetchFrameAhead]->current.address());
         RoutineEntry& e = *_order[i];
         if (e.state != RoutineState::Waiting) continue;
-        // A fixed step passes over the many routines that wait for frames; an owner's release
-        // ends its routines anyway, so the check of the owner below is only a guard.
+        // A fixed step passes over the many routines that wait for frames. An owner's release
+        // ends its routines (StopOwnedBy), so no owner is looked up here.
         if (fixedPhase && e.wait.kind != WaitKind::Fixed) continue;
-        if (!e.owner.IsNull() && !_owners.Find(e.owner)) {
-            End(e);
-            continue;
-        }
         bool ready = false;
         try {
             ready = Ready(e, fixedPhase);
@@ -197,7 +206,9 @@ void RoutineScheduler::ResumeReady(bool fixedPhase) {
     if (!_iterating) Sweep();
 }
 
-void RoutineScheduler::ResumeFrame() { ResumeReady(false); }
+void RoutineScheduler::ResumeFrame() {
+    ResumeReady(false);
+}
 
 // Most routines wait for frames; a fixed step without a routine that waits for one passes them by.
 void RoutineScheduler::ResumeFixedStep() {

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class Component;
-
 // Where a routine is in its life; only the scheduler moves it.
 enum class RoutineState : std::uint8_t {
     Waiting,  // suspended on its wait
@@ -21,14 +19,14 @@ enum class RoutineState : std::uint8_t {
     Ended,    // its frame is freed; the entry goes at the next sweep
 };
 
-// What each frame reads comes first.
+// What each frame reads and writes comes first, so that a resume mostly stays in one cache line.
 struct RoutineEntry {
     RoutineState state = RoutineState::Waiting;
-    HandleId owner;  // null for run-long tasks
+    std::coroutine_handle<> current;
     std::uint64_t suspendFrame = 0;
     std::uint64_t suspendFixedStep = 0;
-    std::coroutine_handle<> current;
     Wait wait;
+    HandleId owner;             // null for run-long tasks
     int* fixedWaits = nullptr;  // the scheduler's count of routines waiting for a fixed step
     RoutineHandle handle;
     std::string label;
@@ -39,9 +37,8 @@ struct RoutineEntry {
 
 class RoutineScheduler {
 public:
-    // `world` is the serial of the engine whose components, in `owners`, own the routines.
-    RoutineScheduler(std::uint32_t world, const SlotMap<Component, Component*>& owners)
-        : _owners(owners), _entries(world) {}
+    // `world` is the serial of the engine whose components own the routines.
+    explicit RoutineScheduler(std::uint32_t world) : _entries(world) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -65,7 +62,6 @@ private:
     void ResumeReady(bool fixedPhase);
     void Sweep();
 
-    const SlotMap<Component, Component*>& _owners;
     SlotMap<RoutineEntry> _entries;
     std::vector<RoutineEntry*> _order;  // start order
     int _iterating = 0;

@@ -230,9 +230,9 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
 }
 
 std::shared_ptr<const SceneFile> SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
-    const std::filesystem::path file = PrefabPath(prefabPath);
-    return engine.LoadedContent().Get<const SceneFile>(
-        file, [&] { return std::shared_ptr<const SceneFile>(Load(file)); });
+    return engine.LoadedContent().GetNamed<const SceneFile>(
+        Content::Root(), prefabPath, [&] { return PrefabPath(prefabPath); },
+        [](const std::filesystem::path& file) { return std::shared_ptr<const SceneFile>(Load(file)); });
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {

@@ -20,23 +20,33 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
+namespace detail {
+// Inline, so that a per-frame read of the clock costs a load rather than a call.
+inline TimeState& Clock() {
+    static constinit TimeState state;
+    return state;
+}
+}  // namespace detail
+
 class Time {
 public:
-    static float deltaTime();
-    static float time();
-    static float unscaledDeltaTime();
-    static float unscaledTime();
-    static float realtimeSinceStartup();
-    static float fixedDeltaTime();
-    static float fixedTime();
-    static float timeScale();
+    static float deltaTime() {
+        const TimeState& clock = detail::Clock();
+        return clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime;
+    }
+    static float time() {
+        const TimeState& clock = detail::Clock();
+        return static_cast<float>(clock.inFixedStep ? clock.fixedTime : clock.time);
+    }
+    static float unscaledDeltaTime() { return detail::Clock().unscaledDeltaTime; }
+    static float unscaledTime() { return static_cast<float>(detail::Clock().unscaledTime); }
+    static float realtimeSinceStartup() { return static_cast<float>(detail::Clock().unscaledTime); }
+    static float fixedDeltaTime() { return detail::Clock().fixedDeltaTime; }
+    static float fixedTime() { return static_cast<float>(detail::Clock().fixedTime); }
+    static float timeScale() { return detail::Clock().timeScale; }
     static void SetTimeScale(float scale);
-    static std::uint64_t frameCount();
-    static bool inFixedStep();
+    static std::uint64_t frameCount() { return detail::Clock().frameCount; }
+    static bool inFixedStep() { return detail::Clock().inFixedStep; }
 };
-
-namespace detail {
-TimeState& Clock();
-}
 
 }  // namespace engine
