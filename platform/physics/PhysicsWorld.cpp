@@ -378,6 +378,8 @@ void PhysicsWorld::SettleStandingColliders() {
     }
 }
 
+// Since the colliders were synced, only bodies have moved, and the colliders that make up a
+// body's shape sit where they were on it.
 void PhysicsWorld::ReadBack() {
     for (auto& record : _bodies) {
         const btRigidBody& body = *record->body;
@@ -388,10 +390,14 @@ void PhysicsWorld::ReadBack() {
         record->pose = PoseOf(t);
         record->seen = Transform::LatestChange();
     }
+    const std::uint64_t now = Transform::LatestChange();
+    for (auto& record : _bodies)
+        for (ColliderRecord* child : record->children) child->seen = now;
 }
 
 // Manifold points at or below zero distance are overlaps; a body's compound tells by the
-// point's child index which of its colliders is touched.
+// point's child index which of its colliders is touched. A manifold holds up to four points,
+// mostly of one pair of colliders: each pair is handed on once.
 void PhysicsWorld::CollectContacts() {
     const int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -399,14 +405,18 @@ void PhysicsWorld::CollectContacts() {
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();
         if (!InfoOf(a).trigger && !InfoOf(b).trigger) continue;
+        const ColliderRecord* lastFirst = nullptr;
+        const ColliderRecord* lastSecond = nullptr;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             if (point.getDistance() > 0.0f) continue;
             ColliderRecord* first = ColliderAt(a, point.m_index0);
             ColliderRecord* second = ColliderAt(b, point.m_index1);
-            if (!first || !second || !(first->trigger || second->trigger) || !LayersMeet(*first, *second))
-                continue;
-            _contacts.Touching(*first->collider, *second->collider);
+            if (!first || !second || (first == lastFirst && second == lastSecond)) continue;
+            lastFirst = first;
+            lastSecond = second;
+            if ((first->trigger || second->trigger) && LayersMeet(*first, *second))
+                _contacts.Touching(*first->collider, *second->collider);
         }
     }
 }
