@@ -68,6 +68,10 @@ PhysicsWorld::PhysicsWorld()
     // Colliders that stand still keep their boxes; moves update them one by one.
     _world->setForceUpdateAllAabbs(false);
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    // The solver stops refining contact impulses once a pass changes the velocities by less than
+    // about a millimetre per second in all (the sum of their squares): resting contacts settle
+    // in a few of the passes, and the full count remains for those that need it.
+    _world->getSolverInfo().m_leastSquaresResidualThreshold = 1e-6f;
 }
 
 // Bullet must let go of the objects before they are freed.
@@ -206,6 +210,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     info.m_startWorldTransform = ToBullet(record.pose);
     record.body = std::make_unique<btRigidBody>(info);
     record.body->setUserPointer(static_cast<BulletObjectInfo*>(&record));
+    // A spinning body keeps its angular velocity between contacts, as game physics does.
+    record.body->setFlags(record.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     ApplyMassAndMode(record);
     _world->addRigidBody(record.body.get());
     _bodies.push_back(std::move(owned));
