@@ -32,46 +32,51 @@ void ContactTracker::Notify(Collider& self, Collider& other, Phase phase) {
     }
 }
 
-ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
-    return std::minmax(a.sequence(), b.sequence());
-}
-
 void ContactTracker::Touching(Collider& a, Collider& b) {
     if (a.sequence() < b.sequence()) {
-        _touching.emplace_back(a, b);
+        _touching.push_back({{a.sequence(), b.sequence()}, &a, &b});
     } else {
-        _touching.emplace_back(b, a);
+        _touching.push_back({{b.sequence(), a.sequence()}, &b, &a});
     }
 }
 
+ContactTracker::Contact* ContactTracker::FindLive(const Key& key) {
+    auto it = std::lower_bound(_live.begin(), _live.end(), key,
+                               [](const Contact& contact, const Key& k) { return contact.key < k; });
+    return it != _live.end() && it->key == key ? &*it : nullptr;
+}
+
+// The contacts of the last step and the pairs found in this one, both in key order, merge into
+// this step's contacts and its events in that order.
 void ContactTracker::Dispatch() {
     DispatchEnded();
 
-    _found.clear();
-    for (auto& [a, b] : _touching)
-        if (Collider* first = a.Get(); first && b.Get())
-            _found.emplace_back(KeyOf(*first, *b.Get()), Contact{a, b});
-    _touching.clear();
-    std::sort(_found.begin(), _found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    auto isFound = [this](const Key& key) {
-        auto it = std::lower_bound(_found.begin(), _found.end(), key,
-                                   [](const auto& entry, const Key& k) { return entry.first < k; });
-        return it != _found.end() && it->first == key;
-    };
+    auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+    std::sort(_touching.begin(), _touching.end(), byKey);
+    _touching.erase(std::unique(_touching.begin(), _touching.end(),
+                                [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                    _touching.end());
 
+    _stillLive.clear();
     _events.clear();
-    for (auto it = _live.begin(); it != _live.end();) {
-        if (isFound(it->first)) {
-            _events.push_back({it->first, Phase::Stay, {}});
-            ++it;
+    auto live = _live.begin();
+    auto found = _touching.begin();
+    while (live != _live.end() || found != _touching.end()) {
+        if (found == _touching.end() || (live != _live.end() && live->key < found->key)) {
+            _events.push_back({live->key, Phase::Exit, *live});
+            ++live;
+        } else if (live == _live.end() || found->key < live->key) {
+            _stillLive.push_back({found->key, *found->first, *found->second});
+            _events.push_back({found->key, Phase::Enter, {}});
+            ++found;
         } else {
-            _events.push_back({it->first, Phase::Exit, it->second});
-            it = _live.erase(it);
+            _stillLive.push_back(*live++);
+            _events.push_back({found->key, Phase::Stay, {}});
+            ++found;
         }
     }
-    for (auto& [key, contact] : _found)
-        if (_live.emplace(key, contact).second) _events.push_back({key, Phase::Enter, {}});
-    std::sort(_events.begin(), _events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    _live.swap(_stillLive);
+    _touching.clear();
 
     for (const Event& event : _events) Deliver(event);
     DispatchEnded();
@@ -83,14 +88,13 @@ void ContactTracker::Dispatch() {
 void ContactTracker::Deliver(const Event& event) {
     if (event.phase == Phase::Exit) return DeliverExit(event.contact);
     for (bool firstSide : {true, false}) {
-        auto it = _live.find(event.key);
-        if (it == _live.end()) return;
-        Contact& contact = it->second;
-        bool& told = firstSide ? contact.firstTold : contact.secondTold;
+        Contact* contact = FindLive(event.key);
+        if (!contact) return;
+        bool& told = firstSide ? contact->firstTold : contact->secondTold;
         if (event.phase == Phase::Stay && !told) continue;
         told = true;
-        Collider* self = (firstSide ? contact.first : contact.second).Get();
-        Collider* other = (firstSide ? contact.second : contact.first).Get();
+        Collider* self = (firstSide ? contact->first : contact->second).Get();
+        Collider* other = (firstSide ? contact->second : contact->first).Get();
         if (self && other) Notify(*self, *other, event.phase);
     }
 }
@@ -104,17 +108,13 @@ void ContactTracker::DeliverExit(const Contact& contact) {
 }
 
 void ContactTracker::End(const Collider& collider) {
-    std::erase_if(_touching, [&](const auto& pair) {
-        return pair.first.Get() == &collider || pair.second.Get() == &collider;
+    std::erase_if(_touching,
+                  [&](const Touch& touch) { return touch.first == &collider || touch.second == &collider; });
+    std::erase_if(_live, [&](const Contact& contact) {
+        if (contact.first.Get() != &collider && contact.second.Get() != &collider) return false;
+        _ended.push_back(contact);
+        return true;
     });
-    for (auto it = _live.begin(); it != _live.end();) {
-        if (it->second.first.Get() == &collider || it->second.second.Get() == &collider) {
-            _ended.push_back(it->second);
-            it = _live.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void ContactTracker::DispatchEnded() {

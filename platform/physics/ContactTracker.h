@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -30,8 +29,15 @@ public:
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;  // creation sequences, lower first
     struct Contact {
+        Key key;
         Handle<Collider> first, second;
         bool firstTold = false, secondTold = false;
+    };
+    // Both colliders are in the world from CollectContacts to Dispatch, which follow each other.
+    struct Touch {
+        Key key;
+        Collider* first;
+        Collider* second;
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
@@ -40,16 +46,16 @@ private:
         Contact contact;  // for exits: the contact as it ended
     };
 
-    static Key KeyOf(const Collider& a, const Collider& b);
     static void Notify(Collider& self, Collider& other, Phase phase);
+    Contact* FindLive(const Key& key);
     void Deliver(const Event& event);
     void DeliverExit(const Contact& contact);
 
-    std::map<Key, Contact> _live;
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> _touching;
+    std::vector<Contact> _live;  // by key
+    std::vector<Touch> _touching;
     std::vector<Contact> _ended;
     // Working lists of Dispatch, kept to save allocations; callbacks cannot reach Dispatch.
-    std::vector<std::pair<Key, Contact>> _found;
+    std::vector<Contact> _stillLive;
     std::vector<Event> _events;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerDispatcher.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ public:
 
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
-      _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
+      _dispatcher(std::make_unique<TriggerDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _filter(std::make_unique<PairFilter>()),
@@ -68,6 +69,10 @@ PhysicsWorld::PhysicsWorld()
     // Colliders that stand still keep their boxes; moves update them one by one.
     _world->setForceUpdateAllAabbs(false);
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    // The solver stops refining contact impulses once a pass changes the velocities by less than
+    // about a millimetre per second in all (the sum of their squares): resting contacts settle
+    // in a few of the passes, and the full count remains for those that need it.
+    _world->getSolverInfo().m_leastSquaresResidualThreshold = 1e-6f;
 }
 
 // Bullet must let go of the objects before they are freed.
@@ -206,6 +211,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     info.m_startWorldTransform = ToBullet(record.pose);
     record.body = std::make_unique<btRigidBody>(info);
     record.body->setUserPointer(static_cast<BulletObjectInfo*>(&record));
+    // A spinning body keeps its angular velocity between contacts, as game physics does.
+    record.body->setFlags(record.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     ApplyMassAndMode(record);
     _world->addRigidBody(record.body.get());
     _bodies.push_back(std::move(owned));
@@ -378,6 +385,8 @@ void PhysicsWorld::SettleStandingColliders() {
     }
 }
 
+// Since the colliders were synced, only bodies have moved, and the colliders that make up a
+// body's shape sit where they were on it.
 void PhysicsWorld::ReadBack() {
     for (auto& record : _bodies) {
         const btRigidBody& body = *record->body;
@@ -388,10 +397,14 @@ void PhysicsWorld::ReadBack() {
         record->pose = PoseOf(t);
         record->seen = Transform::LatestChange();
     }
+    const std::uint64_t now = Transform::LatestChange();
+    for (auto& record : _bodies)
+        for (ColliderRecord* child : record->children) child->seen = now;
 }
 
 // Manifold points at or below zero distance are overlaps; a body's compound tells by the
-// point's child index which of its colliders is touched.
+// point's child index which of its colliders is touched. A manifold holds up to four points,
+// mostly of one pair of colliders: each pair is handed on once.
 void PhysicsWorld::CollectContacts() {
     const int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -399,14 +412,18 @@ void PhysicsWorld::CollectContacts() {
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();
         if (!InfoOf(a).trigger && !InfoOf(b).trigger) continue;
+        const ColliderRecord* lastFirst = nullptr;
+        const ColliderRecord* lastSecond = nullptr;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             if (point.getDistance() > 0.0f) continue;
             ColliderRecord* first = ColliderAt(a, point.m_index0);
             ColliderRecord* second = ColliderAt(b, point.m_index1);
-            if (!first || !second || !(first->trigger || second->trigger) || !LayersMeet(*first, *second))
-                continue;
-            _contacts.Touching(*first->collider, *second->collider);
+            if (!first || !second || (first == lastFirst && second == lastSecond)) continue;
+            lastFirst = first;
+            lastSecond = second;
+            if ((first->trigger || second->trigger) && LayersMeet(*first, *second))
+                _contacts.Touching(*first->collider, *second->collider);
         }
     }
 }

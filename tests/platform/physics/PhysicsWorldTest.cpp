@@ -289,6 +289,33 @@ TEST_F(Contacts, OnlyTheTouchedColliderOfABodyIsReported) {
     EXPECT_EQ(Take(), (Events{"right Enter trigger", "trigger Enter right"}));
 }
 
+TEST_F(Contacts, EachColliderOfABodyInATriggerIsReportedOncePerStep) {
+    GameObject& root = Object("root", {0, 0, 0});
+    Body(root);
+    BoxAt("left", {-0.6f, 0, 0}, {1, 1, 1}).transform().SetParent(&root.transform());
+    BoxAt("right", {0.6f, 0, 0}, {1, 1, 1}).transform().SetParent(&root.transform());
+    BoxAt("trigger", {0, 0, 0}, {3, 3, 3}, true);
+    Steps(2);
+    EXPECT_EQ(Take(), (Events{"left Enter trigger", "trigger Enter left", "right Enter trigger",
+                              "trigger Enter right", "left Stay trigger", "trigger Stay left",
+                              "right Stay trigger", "trigger Stay right"}));
+}
+
+TEST_F(Contacts, ATriggerCarriedByAFallingBodyMovesWithIt) {
+    GameObject& root = Object("root", {0, 3, 0});
+    Body(root, true);
+    Box(root, {0.5f, 0.5f, 0.5f});
+    BoxAt("a", {0, 3, 0}, {1, 1, 1}, true).transform().SetParent(&root.transform());
+    BoxAt("b", {0, 0, 0}, {4, 0.2f, 4});
+    Steps(5);
+    EXPECT_EQ(Take(), Events{});
+    Steps(40);
+    Events events = Take();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "a Enter b");
+    EXPECT_EQ(events[1], "b Enter a");
+}
+
 TEST_F(Contacts, PairsAreReportedInTheOrderTheCollidersWereMade) {
     BoxAt("t1", {0, 0, 0}, {3, 3, 3}, true);
     BoxAt("t2", {0, 0, 0}, {3, 3, 3}, true);
