@@ -55,6 +55,12 @@ std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) c
 }
 
 std::optional<NavMeshPoint> NavMesh::Snap(Vec3 point) const {
+    // Most points lie on the mesh or close to it, and the narrow box holds far fewer polygons to
+    // test. Its answer is the full box's whenever it lies within the narrow half-width: a polygon
+    // outside the narrow box lies farther than that sideways alone, so the point is not over it
+    // and it cannot rank nearer.
+    std::optional<NavMeshPoint> near = FindNearest(point, kNearSnapHalfExtents);
+    if (near && Vec3::Distance(point, near->position) <= kNearSnapHalfExtents.x) return near;
     return FindNearest(point, kSnapHalfExtents);
 }
 

@@ -38,6 +38,8 @@ class NavMesh {
 public:
     // How far a path's start and end may lie from the mesh and still snap onto it.
     static constexpr Vec3 kSnapHalfExtents{2.0f, 4.0f, 2.0f};
+    // The box searched first when snapping: as tall as the full one, narrower sideways.
+    static constexpr Vec3 kNearSnapHalfExtents{0.5f, kSnapHalfExtents.y, 0.5f};
     static constexpr int kMaxPathPolygons = 512;
 
     // Null, with the reason logged, when nothing walkable was built.

@@ -97,6 +97,37 @@ TEST_F(NavMeshPaths, EndsNearTheMeshSnapOntoIt) {
     EXPECT_GT(path.corners.back().z, testlevels::kWallHalfThickness + 0.3f);
 }
 
+// Snap searches a narrow box first; wherever it answers, the full box must give the same.
+TEST_F(NavMeshPaths, SnapFindsWhatASearchOfTheWholeSnapBoxFinds) {
+    int nearMesh = 0, farFromMesh = 0;
+    for (float x = -11; x <= 11; x += 0.37f)
+        for (float z = -11; z <= 11; z += 0.37f)
+            for (float y : {-1.5f, 0.0f, 0.3f, 1.0f, 3.5f}) {
+                const Vec3 point{x, y, z};
+                SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y << ", " << z);
+                std::optional<NavMeshPoint> snapped = mesh_->Snap(point);
+
+                auto center = ToDetour(point);
+                auto extents = ToDetour(NavMesh::kSnapHalfExtents);
+                dtPolyRef polygon = 0;
+                float position[3];
+                mesh_->Query().findNearestPoly(center.data(), extents.data(), &mesh_->Filter(), &polygon,
+                                               position);
+                if (polygon == 0) {
+                    EXPECT_FALSE(snapped);
+                    continue;
+                }
+                ASSERT_TRUE(snapped);
+                EXPECT_EQ(snapped->polygon, polygon);
+                EXPECT_EQ(Vec3::Distance(snapped->position, FromDetour(position)), 0.0f);
+                bool near = Vec3::Distance(point, snapped->position) <= NavMesh::kNearSnapHalfExtents.x;
+                (near ? nearMesh : farFromMesh)++;
+            }
+    // Both ways through Snap are taken: points on the ground, and points inside walls or high above.
+    EXPECT_GT(nearMesh, 100);
+    EXPECT_GT(farFromMesh, 100);
+}
+
 TEST_F(NavMeshPaths, SamplePositionFindsTheClosestPointWithinTheDistance) {
     std::optional<Vec3> above = mesh_->SamplePosition({-6, 1, 5}, 2);
     ASSERT_TRUE(above.has_value());
