@@ -222,6 +222,36 @@ TEST(NavMeshSlopes, APlatformIsReachedOnlyOverARampNoSteeperThanTheMaxSlope) {
     }
 }
 
+// A slab over the middle of the open floor, x and z in [-3, 3], 0.5 m thick: the agent (2 m tall)
+// fits under it only when its underside is high enough, and walks on its top when it is ground.
+TEST(NavMeshHeadroom, TheGroundUnderASlabIsWalkableOnlyWithRoomForTheAgent) {
+    struct Case {
+        const char* name;
+        float underside;
+        bool slabIsGround;
+        bool groundBeneath;
+    };
+    const Case cases[] = {
+        {"low ceiling of ground", 1.7f, true, false},
+        {"low ceiling of an obstacle", 1.7f, false, false},
+        {"high ceiling of ground", 2.3f, true, true},
+        {"high ceiling of an obstacle", 2.3f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshSource source = testlevels::OpenFloor();
+        const float top = c.underside + 0.5f;
+        NavBox slab{{0, (c.underside + top) / 2, 0}, {3, 0.25f, 3}, Quat::Identity()};
+        (c.slabIsGround ? source.walkable : source.obstacles).push_back(slab);
+        std::unique_ptr<NavMesh> mesh = NavMesh::Build(source);
+        ASSERT_NE(mesh, nullptr);
+
+        EXPECT_EQ(mesh->SamplePosition({0, 0, 0}, 0.3f).has_value(), c.groundBeneath);
+        EXPECT_EQ(mesh->SamplePosition({0, top, 0}, 0.3f).has_value(), c.slabIsGround);
+        EXPECT_TRUE(mesh->SamplePosition({0, 0, 7}, 0.3f).has_value()) << "the open floor around it";
+    }
+}
+
 class NavMeshBuildFailure : public ::testing::Test {
 protected:
     void SetUp() override {
