@@ -32,7 +32,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
 }
 
 NavMesh::NavMesh(DetourPtr<dtNavMesh> mesh, DetourPtr<dtNavMeshQuery> query)
-    : mesh_(std::move(mesh)), query_(std::move(query)) {
+    : mesh_(std::move(mesh)),
+      query_(std::move(query)),
+      polygonScratch_(kMaxPathPolygons),
+      // The funnel adds at most one corner per polygon crossed, besides the two ends.
+      cornerScratch_(static_cast<size_t>(kMaxPathPolygons + 1) * 3) {
     filter_.setIncludeFlags(kEveryAreaFlag);
     filter_.setExcludeFlags(0);
 }
@@ -51,6 +55,12 @@ std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) c
 }
 
 std::optional<NavMeshPoint> NavMesh::Snap(Vec3 point) const {
+    // Most points lie on the mesh or close to it, and the narrow box holds far fewer polygons to
+    // test. Its answer is the full box's whenever it lies within the narrow half-width: a polygon
+    // outside the narrow box lies farther than that sideways alone, so the point is not over it
+    // and it cannot rank nearer.
+    std::optional<NavMeshPoint> near = FindNearest(point, kNearSnapHalfExtents);
+    if (near && Vec3::Distance(point, near->position) <= kNearSnapHalfExtents.x) return near;
     return FindNearest(point, kSnapHalfExtents);
 }
 
@@ -60,48 +70,49 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const
     return nearest->position;
 }
 
-NavPolyPath NavMesh::FindPolyPath(Vec3 from, Vec3 to) const {
+NavMesh::ScratchPolyPath NavMesh::SearchPolyPath(Vec3 from, Vec3 to) const {
     std::optional<NavMeshPoint> start = Snap(from);
     std::optional<NavMeshPoint> end = Snap(to);
     if (!start || !end) return {};
 
-    NavPolyPath path;
-    path.polygons.resize(kMaxPathPolygons);
-    int count = 0;
+    ScratchPolyPath path;
     auto startPos = ToDetour(start->position);
     auto endPos = ToDetour(end->position);
     dtStatus status = query_->findPath(start->polygon, end->polygon, startPos.data(), endPos.data(), &filter_,
-                                       path.polygons.data(), &count, kMaxPathPolygons);
-    if (dtStatusFailed(status) || count == 0) return {};
-    path.polygons.resize(count);
+                                       polygonScratch_.data(), &path.count, kMaxPathPolygons);
+    if (dtStatusFailed(status) || path.count == 0) return {};
+    dtPolyRef last = polygonScratch_[path.count - 1];
     path.start = start->position;
     path.end = end->position;
-    path.status = path.polygons.back() == end->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
+    path.status = last == end->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
     if (path.status == NavPathStatus::Partial) {
         float clamped[3];
-        if (dtStatusFailed(query_->closestPointOnPoly(path.polygons.back(), endPos.data(), clamped, nullptr)))
-            return {};
+        if (dtStatusFailed(query_->closestPointOnPoly(last, endPos.data(), clamped, nullptr))) return {};
         path.end = FromDetour(clamped);
     }
     return path;
 }
 
+NavPolyPath NavMesh::FindPolyPath(Vec3 from, Vec3 to) const {
+    ScratchPolyPath path = SearchPolyPath(from, to);
+    if (path.status == NavPathStatus::Invalid) return {};
+    std::vector<dtPolyRef> polygons(polygonScratch_.begin(), polygonScratch_.begin() + path.count);
+    return {path.status, std::move(polygons), path.start, path.end};
+}
+
 NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
-    NavPolyPath route = FindPolyPath(from, to);
+    ScratchPolyPath route = SearchPolyPath(from, to);
     if (route.status == NavPathStatus::Invalid) return {};
 
-    // The funnel adds at most one corner per polygon crossed, besides the two ends.
-    int capacity = static_cast<int>(route.polygons.size()) + 1;
-    std::vector<float> points(static_cast<size_t>(capacity) * 3);
     int count = 0;
     auto start = ToDetour(route.start);
     auto end = ToDetour(route.end);
-    dtStatus status = query_->findStraightPath(start.data(), end.data(), route.polygons.data(),
-                                               static_cast<int>(route.polygons.size()), points.data(),
-                                               nullptr, nullptr, &count, capacity);
+    dtStatus status =
+        query_->findStraightPath(start.data(), end.data(), polygonScratch_.data(), route.count,
+                                 cornerScratch_.data(), nullptr, nullptr, &count, route.count + 1);
     if (dtStatusFailed(status) || count == 0) return {};
 
-    return {route.status, FromDetour(points.data(), count)};
+    return {route.status, FromDetour(cornerScratch_.data(), count)};
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class NavMesh {
 public:
     // How far a path's start and end may lie from the mesh and still snap onto it.
     static constexpr Vec3 kSnapHalfExtents{2.0f, 4.0f, 2.0f};
+    // The box searched first when snapping: as tall as the full one, narrower sideways.
+    static constexpr Vec3 kNearSnapHalfExtents{0.5f, kSnapHalfExtents.y, 0.5f};
     static constexpr int kMaxPathPolygons = 512;
 
     // Null, with the reason logged, when nothing walkable was built.
@@ -62,12 +64,24 @@ public:
     const dtQueryFilter& Filter() const { return filter_; }
 
 private:
+    // A polygon path held in polygonScratch_, its first `count` entries.
+    struct ScratchPolyPath {
+        NavPathStatus status = NavPathStatus::Invalid;
+        int count = 0;
+        Vec3 start;
+        Vec3 end;
+    };
+
     NavMesh(DetourPtr<dtNavMesh> mesh, DetourPtr<dtNavMeshQuery> query);
     std::optional<NavMeshPoint> FindNearest(Vec3 point, Vec3 halfExtents) const;
+    ScratchPolyPath SearchPolyPath(Vec3 from, Vec3 to) const;
 
     DetourPtr<dtNavMesh> mesh_;
     DetourPtr<dtNavMeshQuery> query_;
     dtQueryFilter filter_;
+    // Buffers the queries write into, sized once; like the query, used one query at a time.
+    mutable std::vector<dtPolyRef> polygonScratch_;
+    mutable std::vector<float> cornerScratch_;
 };
 
 }  // namespace engine

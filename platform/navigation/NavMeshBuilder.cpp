@@ -51,6 +51,8 @@ struct RecastDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
 template <typename T>
 using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
@@ -59,29 +61,97 @@ struct TriangleSoup {
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> areas;
+    // Every box corner's, the left-out faces' too: leaving a face out must not move the grid.
+    float bmin[3] = {kInfinity, kInfinity, kInfinity};
+    float bmax[3] = {-kInfinity, -kInfinity, -kInfinity};
 
     int VertCount() const { return static_cast<int>(verts.size() / 3); }
     int TriCount() const { return static_cast<int>(areas.size()); }
 };
 
-void AddBox(const NavBox& box, bool walkable, float minWalkableNormalY, TriangleSoup& soup) {
+enum class Underside { Keep, Skip };
+
+void AddBox(const NavBox& box, bool walkable, Underside underside, float minWalkableNormalY,
+            TriangleSoup& soup) {
     for (const NavBox::Triangle& triangle : box.Triangles()) {
+        for (Vec3 v : triangle) {
+            const float p[3] = {v.x, v.y, v.z};
+            rcVmin(soup.bmin, p);
+            rcVmax(soup.bmax, p);
+        }
+        Vec3 normal = Vec3::Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).Normalized();
+        // Turned more down than sideways, so that rounding never drops a wall.
+        if (underside == Underside::Skip && normal.y < -0.5f) continue;
         int first = soup.VertCount();
         for (Vec3 v : triangle) soup.verts.insert(soup.verts.end(), {v.x, v.y, v.z});
         soup.tris.insert(soup.tris.end(), {first, first + 1, first + 2});
-        Vec3 normal = Vec3::Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).Normalized();
         bool ground = walkable && normal.y > minWalkableNormalY;
         soup.areas.push_back(ground ? RC_WALKABLE_AREA : RC_NULL_AREA);
     }
 }
 
+// The boxes' extent seen from above.
+struct PlanBounds {
+    double minX = std::numeric_limits<double>::infinity(), minZ = minX;
+    double maxX = -minX, maxZ = -minX;
+
+    void Add(Vec3 p) {
+        minX = std::min<double>(minX, p.x);
+        maxX = std::max<double>(maxX, p.x);
+        minZ = std::min<double>(minZ, p.z);
+        maxZ = std::max<double>(maxZ, p.z);
+    }
+    static PlanBounds Of(const NavBox& box) {
+        PlanBounds bounds;
+        for (Vec3 p : box.Footprint()) bounds.Add(p);
+        return bounds;
+    }
+    bool Overlaps(const PlanBounds& other, double margin) const {
+        return other.minX <= maxX + margin && other.maxX >= minX - margin && other.minZ <= maxZ + margin &&
+               other.maxZ >= minZ - margin;
+    }
+};
+
+// What the underside check asks of a box, worked out once per box.
+struct BoxExtent {
+    PlanBounds plan;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+};
+
+// The walkable boxes' extents, then the obstacles'.
+std::vector<BoxExtent> Extents(const NavMeshSource& source) {
+    std::vector<BoxExtent> extents;
+    for (const std::vector<NavBox>* list : {&source.walkable, &source.obstacles})
+        for (const NavBox& box : *list) extents.push_back({PlanBounds::Of(box), box.MinY(), box.MaxY()});
+    return extents;
+}
+
+// A walkable box's underside only ever serves as the ceiling over what lies beneath it. With
+// nothing reaching below its top anywhere near it, rasterising the underside across the whole
+// footprint is wasted work (a floor's underside is most of what a level rasterises). Near
+// enough to matter is two cells: a box rasterised into the columns this one covers, or into
+// their neighbours, which the ledge filter compares each walkable span with.
+Underside UndersideOf(size_t box, const std::vector<BoxExtent>& extents, float cellSize) {
+    constexpr float kTolerance = 1e-4f;  // a box standing on this one may reach a hair lower after rotation
+    const float top = extents[box].maxY - kTolerance;
+    for (size_t other = 0; other < extents.size(); ++other)
+        if (other != box && extents[other].minY < top &&
+            extents[box].plan.Overlaps(extents[other].plan, 2 * cellSize))
+            return Underside::Keep;
+    return Underside::Skip;
+}
+
 // Walkable boxes go first: where an obstacle overlaps the ground, the span it adds on top
 // then keeps the obstacle's area instead of taking the ground's.
-TriangleSoup LevelTriangles(const NavMeshSource& source, float maxSlope) {
-    float minWalkableNormalY = std::cos(maxSlope * kDeg2Rad);
+TriangleSoup LevelTriangles(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+    float minWalkableNormalY = std::cos(settings.maxSlope * kDeg2Rad);
+    const std::vector<BoxExtent> extents = Extents(source);
     TriangleSoup soup;
-    for (const NavBox& box : source.walkable) AddBox(box, true, minWalkableNormalY, soup);
-    for (const NavBox& box : source.obstacles) AddBox(box, false, minWalkableNormalY, soup);
+    for (size_t i = 0; i < source.walkable.size(); ++i)
+        AddBox(source.walkable[i], true, UndersideOf(i, extents, settings.cellSize), minWalkableNormalY,
+               soup);
+    for (const NavBox& box : source.obstacles) AddBox(box, false, Underside::Keep, minWalkableNormalY, soup);
     return soup;
 }
 
@@ -121,19 +191,6 @@ int CellsAtLeast(float length, float cell) {
 int CellsAtMost(float length, float cell) {
     return static_cast<int>(std::floor(length / cell + 1e-3f));
 }
-
-// The boxes' extent seen from above.
-struct PlanBounds {
-    double minX = std::numeric_limits<double>::infinity(), minZ = minX;
-    double maxX = -minX, maxZ = -minX;
-
-    void Add(Vec3 p) {
-        minX = std::min<double>(minX, p.x);
-        maxX = std::max<double>(maxX, p.x);
-        minZ = std::min<double>(minZ, p.z);
-        maxZ = std::max<double>(maxZ, p.z);
-    }
-};
 
 // The weighted median of `values` (value, weight).
 double WeightedMedian(std::vector<std::pair<double, double>> values) {
@@ -228,8 +285,9 @@ NavMeshData BuildNavMeshData(const NavMeshSource& source, const NavMeshBuildSett
     config.detailSampleDist = settings.cellSize * kDetailSampleCells;
     config.detailSampleMaxError = settings.cellHeight * kDetailMaxErrorCells;
 
-    TriangleSoup soup = LevelTriangles(source, settings.maxSlope);
-    rcCalcBounds(soup.verts.data(), soup.VertCount(), config.bmin, config.bmax);
+    TriangleSoup soup = LevelTriangles(source, settings);
+    rcVcopy(config.bmin, soup.bmin);
+    rcVcopy(config.bmax, soup.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     RecastLog context;

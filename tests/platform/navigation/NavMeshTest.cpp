@@ -97,6 +97,37 @@ TEST_F(NavMeshPaths, EndsNearTheMeshSnapOntoIt) {
     EXPECT_GT(path.corners.back().z, testlevels::kWallHalfThickness + 0.3f);
 }
 
+// Snap searches a narrow box first; wherever it answers, the full box must give the same.
+TEST_F(NavMeshPaths, SnapFindsWhatASearchOfTheWholeSnapBoxFinds) {
+    int nearMesh = 0, farFromMesh = 0;
+    for (float x = -11; x <= 11; x += 0.37f)
+        for (float z = -11; z <= 11; z += 0.37f)
+            for (float y : {-1.5f, 0.0f, 0.3f, 1.0f, 3.5f}) {
+                const Vec3 point{x, y, z};
+                SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y << ", " << z);
+                std::optional<NavMeshPoint> snapped = mesh_->Snap(point);
+
+                auto center = ToDetour(point);
+                auto extents = ToDetour(NavMesh::kSnapHalfExtents);
+                dtPolyRef polygon = 0;
+                float position[3];
+                mesh_->Query().findNearestPoly(center.data(), extents.data(), &mesh_->Filter(), &polygon,
+                                               position);
+                if (polygon == 0) {
+                    EXPECT_FALSE(snapped);
+                    continue;
+                }
+                ASSERT_TRUE(snapped);
+                EXPECT_EQ(snapped->polygon, polygon);
+                EXPECT_EQ(Vec3::Distance(snapped->position, FromDetour(position)), 0.0f);
+                bool near = Vec3::Distance(point, snapped->position) <= NavMesh::kNearSnapHalfExtents.x;
+                (near ? nearMesh : farFromMesh)++;
+            }
+    // Both ways through Snap are taken: points on the ground, and points inside walls or high above.
+    EXPECT_GT(nearMesh, 100);
+    EXPECT_GT(farFromMesh, 100);
+}
+
 TEST_F(NavMeshPaths, SamplePositionFindsTheClosestPointWithinTheDistance) {
     std::optional<Vec3> above = mesh_->SamplePosition({-6, 1, 5}, 2);
     ASSERT_TRUE(above.has_value());
@@ -188,6 +219,36 @@ TEST(NavMeshSlopes, APlatformIsReachedOnlyOverARampNoSteeperThanTheMaxSlope) {
         EXPECT_EQ(path.status, c.expected) << c.name;
         ASSERT_FALSE(path.corners.empty()) << c.name;
         EXPECT_NEAR(path.corners.back().y, c.endHeight, 0.1f) << c.name;
+    }
+}
+
+// A slab over the middle of the open floor, x and z in [-3, 3], 0.5 m thick: the agent (2 m tall)
+// fits under it only when its underside is high enough, and walks on its top when it is ground.
+TEST(NavMeshHeadroom, TheGroundUnderASlabIsWalkableOnlyWithRoomForTheAgent) {
+    struct Case {
+        const char* name;
+        float underside;
+        bool slabIsGround;
+        bool groundBeneath;
+    };
+    const Case cases[] = {
+        {"low ceiling of ground", 1.7f, true, false},
+        {"low ceiling of an obstacle", 1.7f, false, false},
+        {"high ceiling of ground", 2.3f, true, true},
+        {"high ceiling of an obstacle", 2.3f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshSource source = testlevels::OpenFloor();
+        const float top = c.underside + 0.5f;
+        NavBox slab{{0, (c.underside + top) / 2, 0}, {3, 0.25f, 3}, Quat::Identity()};
+        (c.slabIsGround ? source.walkable : source.obstacles).push_back(slab);
+        std::unique_ptr<NavMesh> mesh = NavMesh::Build(source);
+        ASSERT_NE(mesh, nullptr);
+
+        EXPECT_EQ(mesh->SamplePosition({0, 0, 0}, 0.3f).has_value(), c.groundBeneath);
+        EXPECT_EQ(mesh->SamplePosition({0, top, 0}, 0.3f).has_value(), c.slabIsGround);
+        EXPECT_TRUE(mesh->SamplePosition({0, 0, 7}, 0.3f).has_value()) << "the open floor around it";
     }
 }
 
