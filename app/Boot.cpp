@@ -79,7 +79,8 @@ bool Session::Start(const Options& options) {
         return Fail(ExitCode::Failed, e.what());
     }
     if (options.playthrough) {
-        _engine->System<game::Playthrough>().SetReport([](const std::string& line) {
+        _playthrough = &_engine->System<game::Playthrough>();
+        _playthrough->SetReport([](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
@@ -91,9 +92,7 @@ bool Session::Start(const Options& options) {
 
 void Session::AfterFrame() {
     if (_prefs) _prefs->RetryPending();
-    if (const auto* playthrough = _engine->FindSystem<game::Playthrough>();
-        playthrough && playthrough->Failure())
-        Fail(ExitCode::Failed, *playthrough->Failure());
+    if (_playthrough && _playthrough->Failure()) Fail(ExitCode::Failed, *_playthrough->Failure());
 }
 
 std::string Session::SavingNotice() const {
@@ -114,6 +113,7 @@ void Session::Stop() {
     _stopped = true;
     _engine->NotifyQuit();
     // The engine goes before the store: what components save in OnDestroy is kept.
+    _playthrough = nullptr;
     _engine.reset();
     if (engine::Prefs::Current()) engine::Prefs::Save();
     engine::Prefs::Use(nullptr);

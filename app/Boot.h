@@ -10,6 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 
+namespace game {
+class Playthrough;
+}
+
 namespace app {
 
 class Session {
@@ -38,6 +42,8 @@ private:
     void WatchSceneLoads();
 
     std::unique_ptr<engine::Engine> _engine;
+    // The engine's playthrough system, in a playthrough run only.
+    game::Playthrough* _playthrough = nullptr;
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::optional<RunProblem> _problem;
     bool _sceneLoaded = false;

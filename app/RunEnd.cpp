@@ -14,7 +14,9 @@ bool RunEnd::Reached(const engine::Engine& engine, long long frames) {
     if (engine.QuitRequested()) return true;
     if (_options.frames && frames >= *_options.frames) return true;
     if (_options.seconds && engine::Time::time() >= *_options.seconds) return true;
-    if (const auto* playthrough = engine.FindSystem<game::Playthrough>(); playthrough && playthrough->Over())
+    // Only a playthrough run has the playthrough system (Boot.cpp), so no other run looks for it.
+    if (const auto* playthrough = _options.playthrough ? engine.FindSystem<game::Playthrough>() : nullptr;
+        playthrough && playthrough->Over())
         return true;
     if (!_endWithInput) return false;
     const auto* input = engine.FindSystem<engine::InputRecording>();

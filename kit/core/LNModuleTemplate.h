@@ -56,7 +56,9 @@ public:
     // Takes the module out of the start: undoes its subscriptions, empties its hub.
     virtual void Clear();
 
-    void Log(std::string_view message) const { ModuleLogger::Log(ModuleName(), message, LogColor()); }
+    void Log(std::string_view message) const {
+        if (ModuleLogger::Writes(engine::LogLevel::Info)) ModuleLogger::Log(ModuleName(), message, LogColor());
+    }
     void LogWarning(std::string_view message) const { ModuleLogger::LogWarning(ModuleName(), message); }
     void LogError(std::string_view message) const { ModuleLogger::LogError(ModuleName(), message); }
 

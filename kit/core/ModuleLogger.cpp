@@ -7,11 +7,9 @@
 
 namespace Lumeno::Core {
 
-namespace {
-bool LoggingEnabled() {
-    return LNDebugSettings::settings().logEnabled;
+bool ModuleLogger::Writes(engine::LogLevel level) {
+    return level >= engine::Log::Level() && LNDebugSettings::settings().logEnabled;
 }
-}  // namespace
 
 std::string ModuleLogger::FormatLog(std::string_view moduleName, std::string_view message) {
     std::string line(PREFIX);
@@ -22,7 +20,7 @@ std::string ModuleLogger::FormatLog(std::string_view moduleName, std::string_vie
 }
 
 void ModuleLogger::Log(std::string_view moduleName, std::string_view message, engine::Color color) {
-    if (!LoggingEnabled()) return;
+    if (!Writes(engine::LogLevel::Info)) return;
     if (message.find("InitialisationStart") != std::string_view::npos ||
         message.find("InitialisationComplete") != std::string_view::npos)
         return;
@@ -30,12 +28,12 @@ void ModuleLogger::Log(std::string_view moduleName, std::string_view message, en
 }
 
 void ModuleLogger::LogWarning(std::string_view moduleName, std::string_view message) {
-    if (!LoggingEnabled()) return;
+    if (!Writes(engine::LogLevel::Warning)) return;
     engine::Log::Warning(LNLogger::WithoutSecrets(FormatLog(moduleName, message)));
 }
 
 void ModuleLogger::LogError(std::string_view moduleName, std::string_view message) {
-    if (!LoggingEnabled()) return;
+    if (!Writes(engine::LogLevel::Info)) return;
     LNLogger::Log(FormatLog(moduleName, message), engine::Color::Red());
 }
 

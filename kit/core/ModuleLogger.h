@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 
 namespace Lumeno::Core {
@@ -15,6 +16,9 @@ public:
     static constexpr std::string_view PREFIX = "[Lumeno] ";
     static constexpr std::string_view SEPARATOR = ": ";
 
+    // Whether a line of `level` is written at all: the engine's level lets it through and the
+    // debug settings have logging on. Lets a caller skip building a line nobody will see.
+    static bool Writes(engine::LogLevel level);
     static std::string FormatLog(std::string_view moduleName, std::string_view message);
     static void Log(std::string_view moduleName, std::string_view message, engine::Color color);
     static void LogWarning(std::string_view moduleName, std::string_view message);

@@ -29,14 +29,14 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
     _volume = Clamp01(volume);
-    SyncVoices();
+    Resync();
 }
 
 void AudioSource::SetPitch(float pitch) { _pitch = std::max(0.0f, pitch); }
 
 void AudioSource::SetMute(bool mute) {
     _mute = mute;
-    SyncVoices();
+    Resync();
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -64,12 +64,12 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     _paused = true;
-    SyncVoices();
+    Resync();
 }
 
 void AudioSource::UnPause() {
     _paused = false;
-    SyncVoices();
+    Resync();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -81,19 +81,18 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     _oneShots.push_back(StartVoice(std::move(clip), std::max(0.0f, volumeScale), true));
 }
 
-bool AudioSource::Held() const {
-    auto* system = engine().FindSystem<AudioSystem>();
-    return _paused || (system && system->paused());
-}
+bool AudioSource::Held() const { return Held(engine().FindSystem<AudioSystem>()); }
 
-float AudioSource::VolumeOf(const Voice& voice) const {
+bool AudioSource::Held(const AudioSystem* system) const { return _paused || (system && system->paused()); }
+
+float AudioSource::VolumeOf(const Voice& voice, AudioSystem& system) const {
     if (_mute) return 0.0f;
-    return _volume * voice.volumeScale * System().OutputVolume(_output);
+    return _volume * voice.volumeScale * system.OutputVolume(_output);
 }
 
 VoiceStart AudioSource::StartOf(const Voice& voice) const {
-    return {voice.clip, gameObject().name(), VolumeOf(voice), _pitch, voice.time, _loop && !voice.oneShot,
-            voice.oneShot, Held()};
+    return {voice.clip, gameObject().name(), VolumeOf(voice, System()), _pitch, voice.time,
+            _loop && !voice.oneShot, voice.oneShot, Held()};
 }
 
 AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot) {
@@ -118,8 +117,8 @@ bool AudioSource::AdvanceVoice(Voice& voice, float dt, bool loops) const {
     return true;
 }
 
-void AudioSource::Advance(float unscaledDt) {
-    if (Held()) return;
+void AudioSource::Advance(float unscaledDt, const AudioSystem& system) {
+    if (Held(&system)) return;
     if (_main && !AdvanceVoice(*_main, unscaledDt, _loop)) {
         EndVoice(*_main);
         _main.reset();
@@ -131,12 +130,16 @@ void AudioSource::Advance(float unscaledDt) {
     });
 }
 
-void AudioSource::SyncVoices() {
-    const bool held = Held();
+void AudioSource::Resync() {
+    if (!Silent()) SyncVoices(System());
+}
+
+void AudioSource::SyncVoices(AudioSystem& system) {
+    const bool held = Held(&system);
     auto sync = [&](Voice& v) {
-        float volume = VolumeOf(v);
-        if (volume != v.sentVolume) System().device().SetVolume(v.id, volume);
-        if (held != v.sentHeld) System().device().SetPaused(v.id, held);
+        float volume = VolumeOf(v, system);
+        if (volume != v.sentVolume) system.device().SetVolume(v.id, volume);
+        if (held != v.sentHeld) system.device().SetPaused(v.id, held);
         v.sentVolume = volume;
         v.sentHeld = held;
     };

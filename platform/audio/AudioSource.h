@@ -71,10 +71,10 @@ public:
     float time() const { return _main ? _main->time : 0.0f; }
     std::size_t oneShotCount() const { return _oneShots.size(); }
 
-    // For the audio system: moves time on, ends what reached its end, and tells
-    // the device what changed.
-    void Advance(float unscaledDt);
-    void SyncVoices();
+    // For the audio system, which passes itself in: moves time on, ends what reached its end,
+    // and tells the device what changed.
+    void Advance(float unscaledDt, const AudioSystem& system);
+    void SyncVoices(AudioSystem& system);
     void StartVoicesOn(AudioDevice& device) const;
 
 private:
@@ -91,7 +91,11 @@ private:
     AudioSystem& System() const;
     bool CanPlay(const char* what) const;
     bool Held() const;
-    float VolumeOf(const Voice& voice) const;
+    bool Held(const AudioSystem* system) const;
+    bool Silent() const { return !_main && _oneShots.empty(); }
+    // After a change of volume, mute or pause: tells the device, unless no voice is playing.
+    void Resync();
+    float VolumeOf(const Voice& voice, AudioSystem& system) const;
     VoiceStart StartOf(const Voice& voice) const;
     Voice StartVoice(std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
     void EndVoice(const Voice& voice);

@@ -67,7 +67,7 @@ void AudioSystem::Add(AudioSource& source) { _sources.emplace_back(source); }
 
 void AudioSystem::SyncSources() {
     for (auto& handle : _sources)
-        if (AudioSource* source = handle.Get()) source->SyncVoices();
+        if (AudioSource* source = handle.Get()) source->SyncVoices(*this);
 }
 
 void AudioSystem::BeginFrame() {
@@ -77,8 +77,8 @@ void AudioSystem::BeginFrame() {
     std::erase_if(_sources, [](const Handle<AudioSource>& h) { return !h; });
     for (auto& handle : _sources) {
         if (AudioSource* source = handle.Get()) {
-            source->Advance(dt);
-            source->SyncVoices();
+            source->Advance(dt, *this);
+            source->SyncVoices(*this);
         }
     }
 }

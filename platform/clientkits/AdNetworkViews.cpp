@@ -52,17 +52,30 @@ void AdNetworkViews::ShowPicture(AdView& view, const std::string& templatePath) 
 void AdNetworkViews::HidePicture(AdView& view) {
     if (engine::GameObject* picture = view.picture.Get()) engine::Engine::Current().Destroy(*picture);
     view.picture = {};
+    view.drawn.reset();
 }
 
 void AdNetworkViews::UpdatePictures() {
-    for (auto& [key, view] : _views) UpdatePicture(view);
+    const engine::Anchors safeArea = engine::Screen::SafeAreaAnchors();
+    for (auto& [key, view] : _views)
+        if (!DrawnAsNow(view, safeArea)) UpdatePicture(view);
+}
+
+bool AdNetworkViews::DrawnAsNow(const AdView& view, const engine::Anchors& safeArea) {
+    const std::optional<AdPictureDrawing>& drawn = view.drawn;
+    return drawn && view.picture.Get() && drawn->safeArea == safeArea &&
+           drawn->background == view.background && drawn->hasAd == view.hasAd &&
+           drawn->networkName == view.facts.networkName && drawn->creativeId == view.facts.creativeId;
 }
 
 void AdNetworkViews::UpdatePicture(AdView& view) {
     engine::GameObject* picture = view.picture.Get();
     if (!picture) return;
+    const engine::Anchors safeArea = engine::Screen::SafeAreaAnchors();
+    view.drawn = AdPictureDrawing{safeArea, view.background, view.hasAd, view.facts.networkName,
+                                  view.facts.creativeId};
     for (auto* rect : picture->GetComponentsInChildren<engine::RectTransform>(true))
-        if (rect->gameObject().name() == "SafeArea") rect->SetAnchors(engine::Screen::SafeAreaAnchors());
+        if (rect->gameObject().name() == "SafeArea") rect->SetAnchors(safeArea);
     for (auto* image : picture->GetComponentsInChildren<engine::Image>(true))
         if (image->gameObject().name() == "Background") image->SetColor(view.background);
     for (auto* text : picture->GetComponentsInChildren<engine::Text>(true))

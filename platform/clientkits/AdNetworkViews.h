@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/clientkits/AdNetworkFacts.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,15 @@ enum class AdViewFormat { Banner, MRec };
 enum class AdViewPosition { BottomCenter, Centered };
 
 std::string_view ViewFormatName(AdViewFormat format);
+
+// What a view's picture was last drawn with.
+struct AdPictureDrawing {
+    engine::Anchors safeArea;
+    engine::Color background;
+    bool hasAd = false;
+    std::string networkName;
+    std::string creativeId;
+};
 
 struct AdView {
     AdViewFormat format = AdViewFormat::Banner;
@@ -40,6 +51,8 @@ struct AdView {
     double refreshAt = -1.0;  // negative: no refresh waiting
     AdFacts facts;
     engine::Handle<engine::GameObject> picture;
+    // Empty until the picture is drawn; a frame that would draw it the same way leaves it alone.
+    std::optional<AdPictureDrawing> drawn;
 };
 
 class AdNetworkViews {
@@ -61,6 +74,7 @@ public:
 
 private:
     static void UpdatePicture(AdView& view);
+    static bool DrawnAsNow(const AdView& view, const engine::Anchors& safeArea);
 
     std::map<Key, AdView> _views;
 };

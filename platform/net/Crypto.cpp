@@ -1,7 +1,6 @@
 #include "platform/net/Crypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include "platform/net/CryptoLibrary.h"
 
 namespace engine::crypto {
 namespace {
@@ -35,13 +34,15 @@ bool IsWellFormedBase64(std::string_view text) {
 }  // namespace
 
 std::vector<std::uint8_t> HmacSha256(std::string_view key, std::string_view message) {
+    const CryptoLibrary* crypto = CryptoLibrary::Load();
+    if (!crypto) return {};
     // OpenSSL takes a null key pointer for no key given at all, so an empty key needs an address.
     static const unsigned char kNoKey = 0;
     std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
     const unsigned char* keyBytes = key.empty() ? &kNoKey : Bytes(key);
-    if (!HMAC(EVP_sha256(), keyBytes, static_cast<int>(key.size()), Bytes(message), message.size(),
-              digest.data(), &length)) {
+    if (!crypto->Hmac(crypto->Sha256(), keyBytes, static_cast<int>(key.size()), Bytes(message), message.size(),
+                      digest.data(), &length)) {
         return {};
     }
     digest.resize(length);
@@ -49,22 +50,26 @@ std::vector<std::uint8_t> HmacSha256(std::string_view key, std::string_view mess
 }
 
 std::string Md5Hex(std::string_view data) {
+    const CryptoLibrary* crypto = CryptoLibrary::Load();
+    if (!crypto) return {};
     std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr)) return {};
+    if (!crypto->Digest(data.data(), data.size(), digest.data(), &length, crypto->Md5(), nullptr)) return {};
     digest.resize(length);
     return HexLower(digest);
 }
 
 std::string Base64Encode(std::string_view bytes) {
+    const CryptoLibrary* crypto = CryptoLibrary::Load();
+    if (!crypto) return {};
     std::string encoded;
     encoded.reserve((bytes.size() + 2) / 3 * 4);
     std::string chunk;
     for (std::size_t start = 0; start < bytes.size(); start += kEncodeChunk) {
         const std::string_view input = bytes.substr(start, kEncodeChunk);
         chunk.resize((input.size() + 2) / 3 * 4 + 1);  // EVP_EncodeBlock adds a NUL
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
-                                            static_cast<int>(input.size()));
+        const int written = crypto->EncodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
+                                                static_cast<int>(input.size()));
         encoded.append(chunk.data(), static_cast<std::size_t>(written));
     }
     return encoded;
@@ -75,15 +80,16 @@ std::string Base64Encode(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-    if (!IsWellFormedBase64(text)) return std::nullopt;
+    const CryptoLibrary* crypto = CryptoLibrary::Load();
+    if (!crypto || !IsWellFormedBase64(text)) return std::nullopt;
     std::string decoded;
     decoded.reserve(text.size() / 4 * 3);
     std::string chunk;
     for (std::size_t start = 0; start < text.size(); start += kDecodeChunk) {
         const std::string_view input = text.substr(start, kDecodeChunk);
         chunk.resize(input.size() / 4 * 3);
-        const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
-                                            static_cast<int>(input.size()));
+        const int written = crypto->DecodeBlock(reinterpret_cast<unsigned char*>(chunk.data()), Bytes(input),
+                                                static_cast<int>(input.size()));
         if (written < 0) return std::nullopt;
         decoded.append(chunk.data(), static_cast<std::size_t>(written));
     }

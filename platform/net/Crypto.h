@@ -1,4 +1,6 @@
-// Message digests and encodings on OpenSSL libcrypto.
+// Message digests and encodings on OpenSSL libcrypto, which the first call loads
+// (CryptoLibrary.h); while it cannot be loaded, digests and encodings are empty and
+// decoding fails.
 #pragma once
 
 #include <cstdint>

@@ -1,24 +1,28 @@
-// Owning handles for the libcurl objects behind the HTTP client.
+// Owning handles for the libcurl objects behind the HTTP client; each frees its object through
+// the loaded library that made it.
 #pragma once
-
-#include <curl/curl.h>
 
 #include <memory>
 
+#include "platform/net/CurlLibrary.h"
+
 namespace engine {
 
-struct EasyCleanup {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+struct EasyDeleter {
+    const CurlLibrary* curl = nullptr;
+    void operator()(CURL* easy) const { curl->EasyCleanup(easy); }
 };
-struct MultiCleanup {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+struct MultiDeleter {
+    const CurlLibrary* curl = nullptr;
+    void operator()(CURLM* multi) const { curl->MultiCleanup(multi); }
 };
-struct HeaderListCleanup {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+struct HeaderListDeleter {
+    const CurlLibrary* curl = nullptr;
+    void operator()(curl_slist* list) const { curl->SlistFreeAll(list); }
 };
 
-using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
-using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
-using HeaderList = std::unique_ptr<curl_slist, HeaderListCleanup>;
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 
 }  // namespace engine

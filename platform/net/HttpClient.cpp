@@ -6,19 +6,6 @@
 #include "platform/engine/GuardedCall.h"
 
 namespace engine {
-namespace {
-
-void InitialiseCurlOnce() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;  // a failure shows up as failing requests
-}
-
-}  // namespace
-
-HttpClient::HttpClient() {
-    InitialiseCurlOnce();
-    _multi.reset(curl_multi_init());
-}
 
 HttpClient::~HttpClient() {
     CancelAll();
@@ -44,18 +31,29 @@ HttpRequestId HttpClient::Post(std::string_view url, std::string_view body,
 
 HttpRequestId HttpClient::Start(HttpRequest request, HttpCallback callback) {
     const HttpRequestId id = ++_lastId;
-    auto transfer = std::make_unique<HttpTransfer>(id, std::move(request));
+    if (!_curl) {
+        std::string why;
+        _curl = CurlLibrary::Load(why);
+        if (!_curl) {
+            std::string error = "HTTP is unavailable: ";
+            error += why;
+            Fail(id, std::move(callback), std::move(error));
+            return id;
+        }
+        _multi = MultiHandle(_curl->MultiInit(), MultiDeleter{_curl});
+    }
+    auto transfer = std::make_unique<HttpTransfer>(*_curl, id, std::move(request));
     if (!transfer->SetupError().empty()) {
         Fail(id, std::move(callback), transfer->SetupError());
         return id;
     }
     CURL* easy = transfer->Easy();
     const auto entry = _inFlight.emplace(id, Pending{std::move(transfer), std::move(callback)}).first;
-    const CURLMcode added = curl_multi_add_handle(_multi.get(), easy);
+    const CURLMcode added = _curl->MultiAddHandle(_multi.get(), easy);
     if (added != CURLM_OK) {
         HttpCallback unsent = std::move(entry->second.callback);
         _inFlight.erase(entry);
-        Fail(id, std::move(unsent), curl_multi_strerror(added));
+        Fail(id, std::move(unsent), _curl->MultiStrerror(added));
     }
     return id;
 }
@@ -67,7 +65,7 @@ void HttpClient::Fail(HttpRequestId id, HttpCallback callback, std::string error
 }
 
 void HttpClient::Detach(HttpTransfer& transfer) {
-    curl_multi_remove_handle(_multi.get(), transfer.Easy());
+    _curl->MultiRemoveHandle(_multi.get(), transfer.Easy());
 }
 
 void HttpClient::Cancel(HttpRequestId id) {
@@ -91,27 +89,27 @@ void HttpClient::CancelAll() {
 }
 
 void HttpClient::Poll() {
-    CollectFinished();
+    if (_curl) CollectFinished();
     DeliverFinished();
 }
 
 void HttpClient::CollectFinished() {
     int running = 0;
-    const CURLMcode performed = curl_multi_perform(_multi.get(), &running);
+    const CURLMcode performed = _curl->MultiPerform(_multi.get(), &running);
     if (performed != CURLM_OK) {
         // Nothing can move any more; tell every caller instead of leaving them waiting.
         for (auto& [id, pending] : _inFlight) {
             Detach(*pending.transfer);
-            Fail(id, std::move(pending.callback), curl_multi_strerror(performed));
+            Fail(id, std::move(pending.callback), _curl->MultiStrerror(performed));
         }
         _inFlight.clear();
         return;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_multi.get(), &queued)) {
+    while (CURLMsg* message = _curl->MultiInfoRead(_multi.get(), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         const CURLcode result = message->data.result;  // the message dies with the handle's removal
-        HttpTransfer* transfer = HttpTransfer::FromEasy(message->easy_handle);
+        HttpTransfer* transfer = HttpTransfer::FromEasy(*_curl, message->easy_handle);
         auto pending = _inFlight.find(transfer->Id());
         Detach(*transfer);
         _finished.push_back({transfer->Id(), std::move(pending->second.callback), transfer->Finish(result)});

@@ -1,5 +1,7 @@
 // HTTP on libcurl's multi interface, driven by the frame loop: requests are
 // started at once and advanced by Poll(), which never waits on the network.
+// libcurl is loaded by the first request (CurlLibrary.h); when it cannot be,
+// every request fails with the reason.
 // Main thread only. Answers are handed to their callbacks inside Poll(), never
 // inside the call that started the request; what a callback throws is logged
 // and the others still run.
@@ -24,7 +26,7 @@ using HttpCallback = std::function<void(HttpResponse)>;
 
 class HttpClient {
 public:
-    HttpClient();
+    HttpClient() = default;
     // Requests still in flight are cancelled; their callbacks are not called.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -69,6 +71,8 @@ private:
     void Fail(HttpRequestId id, HttpCallback callback, std::string error);
     void Detach(HttpTransfer& transfer);
 
+    // Null until the first request loads libcurl.
+    const CurlLibrary* _curl = nullptr;
     MultiHandle _multi;
     std::unordered_map<HttpRequestId, Pending> _inFlight;
     std::deque<Finished> _finished;

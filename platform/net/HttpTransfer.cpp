@@ -38,8 +38,12 @@ long TimeoutMilliseconds(double seconds) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequestId id, HttpRequest request)
-    : _id(id), _request(std::move(request)), _easy(curl_easy_init()) {
+HttpTransfer::HttpTransfer(const CurlLibrary& curl, HttpRequestId id, HttpRequest request)
+    : _curl(curl),
+      _id(id),
+      _request(std::move(request)),
+      _easy(curl.EasyInit(), EasyDeleter{&curl}),
+      _headers(nullptr, HeaderListDeleter{&curl}) {
     if (!_easy) {
         _setupError = "Could not create an HTTP transfer";
         return;
@@ -57,7 +61,7 @@ void HttpTransfer::Configure() {
             _setupError = "Invalid value for HTTP header \"" + header.name + "\"";
             return;
         }
-        curl_slist* grown = curl_slist_append(_headers.get(), HeaderLine(header).c_str());
+        curl_slist* grown = _curl.SlistAppend(_headers.get(), HeaderLine(header).c_str());
         if (!grown) {
             _setupError = "Could not add HTTP header \"" + header.name + "\"";
             return;
@@ -71,28 +75,28 @@ void HttpTransfer::Configure() {
     const auto keep = [&code](CURLcode next) {
         if (code == CURLE_OK) code = next;
     };
-    keep(curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str()));
-    keep(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
-    keep(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-    keep(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
-    keep(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-    keep(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(_request.timeoutSeconds)));
-    keep(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get()));
-    keep(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody));
-    keep(curl_easy_setopt(easy, CURLOPT_WRITEDATA, this));
-    keep(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText.data()));
-    keep(curl_easy_setopt(easy, CURLOPT_PRIVATE, this));
+    keep(_curl.EasySetopt(easy, CURLOPT_URL, _request.url.c_str()));
+    keep(_curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+    keep(_curl.EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+    keep(_curl.EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    keep(_curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L));
+    keep(_curl.EasySetopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(_request.timeoutSeconds)));
+    keep(_curl.EasySetopt(easy, CURLOPT_HTTPHEADER, _headers.get()));
+    keep(_curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody));
+    keep(_curl.EasySetopt(easy, CURLOPT_WRITEDATA, this));
+    keep(_curl.EasySetopt(easy, CURLOPT_ERRORBUFFER, _errorText.data()));
+    keep(_curl.EasySetopt(easy, CURLOPT_PRIVATE, this));
     if (_request.method == HttpMethod::Post) {
         const auto size = static_cast<curl_off_t>(_request.body.size());
-        keep(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, size));
-        keep(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _request.body.data()));
+        keep(_curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, size));
+        keep(_curl.EasySetopt(easy, CURLOPT_POSTFIELDS, _request.body.data()));
     }
-    if (code != CURLE_OK) _setupError = curl_easy_strerror(code);
+    if (code != CURLE_OK) _setupError = _curl.EasyStrerror(code);
 }
 
-HttpTransfer* HttpTransfer::FromEasy(CURL* easy) {
+HttpTransfer* HttpTransfer::FromEasy(const CurlLibrary& curl, CURL* easy) {
     char* address = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &address);
+    curl.EasyGetinfo(easy, CURLINFO_PRIVATE, &address);
     return static_cast<HttpTransfer*>(static_cast<void*>(address));
 }
 
@@ -108,10 +112,10 @@ std::size_t HttpTransfer::AppendBody(char* data, std::size_t size, std::size_t c
 
 HttpResponse HttpTransfer::Finish(CURLcode result) {
     HttpResponse response;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    _curl.EasyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(_received);
     if (result != CURLE_OK) {
-        response.error = _errorText[0] != '\0' ? std::string(_errorText.data()) : curl_easy_strerror(result);
+        response.error = _errorText[0] != '\0' ? std::string(_errorText.data()) : _curl.EasyStrerror(result);
     } else if (response.status < 200 || response.status >= 300) {
         response.error = "HTTP status " + std::to_string(response.status);
     }

@@ -16,7 +16,7 @@ using HttpRequestId = std::uint64_t;
 
 class HttpTransfer {
 public:
-    HttpTransfer(HttpRequestId id, HttpRequest request);
+    HttpTransfer(const CurlLibrary& curl, HttpRequestId id, HttpRequest request);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
@@ -26,7 +26,7 @@ public:
     CURL* Easy() const { return _easy.get(); }
 
     // Found from an easy handle that curl reports finished.
-    static HttpTransfer* FromEasy(CURL* easy);
+    static HttpTransfer* FromEasy(const CurlLibrary& curl, CURL* easy);
 
     // Called once, after curl has finished with the easy handle's transfer.
     HttpResponse Finish(CURLcode result);
@@ -35,6 +35,7 @@ private:
     static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* transfer);
     void Configure();
 
+    const CurlLibrary& _curl;
     HttpRequestId _id;
     HttpRequest _request;
     EasyHandle _easy;

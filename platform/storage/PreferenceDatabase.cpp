@@ -84,13 +84,26 @@ OpenedDatabase OpenPreferenceDatabase(const std::string& name) {
         result = {nullptr, DatabaseStatus::Unusable, "the file is read-only and holds no store yet"};
     // WAL with synchronous=NORMAL commits without an fsync per write, and a crash
     // of the program still loses nothing that was committed. A read-only file stays as it is.
-    // The level is set first so that the switch to WAL, which writes the file's header on a
-    // first run, syncs no more than a NORMAL commit does.
+    // A fresh file is made at synchronous=OFF (the switch to WAL, which writes the file's header,
+    // and the table's commit), which saves a first run four syncs; the connection then goes back
+    // to NORMAL for every value. OFF only gives up ordering against the disk: every write is the
+    // system's once made, so a kill at any moment still leaves a whole store with every commit
+    // that returned. A power cut during the first run can lose the unsynced creation, leaving an
+    // empty file, which opens as a fresh store, or a torn one, which is set aside as damaged for
+    // a fresh one. The values after it are committed at NORMAL as before; until the first
+    // checkpoint syncs the log, NORMAL leaves them unsynced too, so a power cut can take those
+    // either way.
     if (result.status == DatabaseStatus::Ready && !readOnly &&
-        sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
+        sqlite3_exec(db.get(), fresh ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL", nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        result = Failure(db.get(), "setting the sync level");
+    if (result.status == DatabaseStatus::Ready && !readOnly &&
+        sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         result = Failure(db.get(), "setting the journal mode");
     if (result.status == DatabaseStatus::Ready && fresh) result = CreateSchema(db.get());
+    if (result.status == DatabaseStatus::Ready && fresh &&
+        sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        result = Failure(db.get(), "setting the sync level");
     sqlite3_busy_timeout(db.get(), 0);
     result.readOnly = readOnly;
 

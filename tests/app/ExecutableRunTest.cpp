@@ -108,13 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "the data folder \"/proc/version\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExecutableRunTest, AHeadlessRunLoadsNeitherTheWindowsNorTheSoundCardsLibraries) {
+TEST_F(ExecutableRunTest, AHeadlessRunLoadsNoWindowSoundOrNetworkLibraryItDoesNotUse) {
     // The dynamic loader names every library it loads.
     RunResult run = Run("--frames 3", "LD_DEBUG=libs DREADHOUSE_CONTENT_DIR=" + Quoted(kContent));
     EXPECT_EQ(run.code, 0) << run.output;
     ASSERT_NE(run.output.find("libsqlite3"), std::string::npos) << "the loader named nothing\n" << run.output;
     for (const char* library :
-         {"dreadhouse_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"})
+         {"dreadhouse_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland", "libcurl", "libssl",
+          "libgnutls", "libnghttp2", "libcrypto"})
         EXPECT_EQ(run.output.find(library), std::string::npos) << library << " was loaded";
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/storage/PreferenceStore.h"
@@ -424,6 +427,43 @@ TEST_F(PreferenceStoreTest, ADeleteAllThatMeetsABusyFileWaitsWithTheChangesAfter
     auto next = OpenStore();
     EXPECT_FALSE(next->HasKey("a"));
     EXPECT_EQ(next->GetInt("b"), 3);
+}
+
+// A first run killed at any moment, from the store's creation to its commits: the next open finds
+// a store, not a damaged file, holding every value whose commit had returned. Each round kills a
+// little later, so the kills fall across the creation and the first hundreds of commits.
+TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfAFirstRunKeepsEveryCommittedValue) {
+    for (int round = 0; round < 60; ++round) {
+        const TempDirectory killed;
+        const fs::path killedFile = killed / "prefs.sqlite";
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(committed[0]);
+            auto store = PreferenceStore::Open(killedFile);
+            for (int count = 1; count < 1000000; ++count) {
+                store->SetInt("count", count);
+                if (write(committed[1], &count, sizeof count) != sizeof count) std::_Exit(1);
+            }
+            std::_Exit(0);
+        }
+        close(committed[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 100));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        int reported = 0;
+        for (int count = 0; read(committed[0], &count, sizeof count) == sizeof count;) reported = count;
+        close(committed[0]);
+
+        auto store = PreferenceStore::Open(killedFile);
+        ASSERT_FALSE(store->IsInMemory()) << "round " << round;
+        EXPECT_TRUE(DamagedCopies(killedFile).empty()) << "round " << round;
+        EXPECT_GE(store->GetInt("count"), reported) << "round " << round;
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 // Run by a user who may not write the file (the tests may run as root, who may write anything).
