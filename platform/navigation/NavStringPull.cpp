@@ -27,8 +27,7 @@ private:
 };
 
 // One side of the funnel: its far point and the path index of the portal it came from. Points are
-// held by pointer (into the graph's portals or the pulled ends): copying them through the stack
-// stalled the loop on store forwarding.
+// held by pointer (into the graph's portals or the pulled ends), not copied.
 struct FunnelSide {
     const float* point;
     int index = 0;
@@ -39,12 +38,16 @@ struct FunnelSide {
 // right one; the left's is its negation (exact in floating point).
 constexpr float kRightTurn = 1.0f;
 
-// Moves `side` in to `next` when that narrows the funnel without crossing `other`; true when it
-// would cross, which makes `other`'s point the next corner.
-bool CrossesOver(const float* apex, FunnelSide& side, const FunnelSide& other, FunnelSide next, float turn) {
-    if (turn * dtTriArea2D(apex, side.point, next.point) > 0.0f) return false;  // it would widen
-    if (dtVequal(apex, side.point) || turn * dtTriArea2D(apex, other.point, next.point) > 0.0f) {
-        side = next;
+// Moves `side` in to the portal point `next` when that narrows the funnel without crossing `other`;
+// true when it would cross, which makes `other`'s point the next corner. The side is set field by
+// field: copying a whole FunnelSide in stalled on store forwarding.
+bool CrossesOver(const float* apex, FunnelSide& side, const FunnelSide& other, const float* next, int index,
+                 bool last, float turn) {
+    if (turn * dtTriArea2D(apex, side.point, next) > 0.0f) return false;  // it would widen
+    if (dtVequal(apex, side.point) || turn * dtTriArea2D(apex, other.point, next) > 0.0f) {
+        side.point = next;
+        side.index = index;
+        side.atEnd = last;
         return false;
     }
     return true;
@@ -83,16 +86,20 @@ int StraightenPath(const dtNavMeshQuery& query, const NavPolyGraph& graph, const
             }
 
             FunnelSide* corner = nullptr;
-            if (CrossesOver(apex, right, left, {portalRight, i, last}, kRightTurn))
+            if (CrossesOver(apex, right, left, portalRight, i, last, kRightTurn))
                 corner = &left;
-            else if (CrossesOver(apex, left, right, {portalLeft, i, last}, -kRightTurn))
+            else if (CrossesOver(apex, left, right, portalLeft, i, last, -kRightTurn))
                 corner = &right;
             if (corner) {
                 apex = corner->point;
                 if (!writer.Append(apex) || corner->atEnd) return writer.Count();
                 // Go on from the corner's portal, with the funnel closed on it.
                 i = corner->index;
-                left = right = {apex, i};
+                for (FunnelSide* side : {&left, &right}) {
+                    side->point = apex;
+                    side->index = i;
+                    side->atEnd = false;
+                }
             }
         }
     }
