@@ -44,6 +44,7 @@ NavMesh::NavMesh(DetourPtr<dtNavMesh> mesh, DetourPtr<dtNavMeshQuery> query)
       query_(std::move(query)),
       filter_(EveryAreaFilter()),
       graph_(*mesh_, filter_),
+      locator_(*mesh_, filter_, kSnapHalfExtents.y),
       polygonScratch_(kMaxPathPolygons),
       // The funnel adds at most one corner per polygon crossed, besides the two ends.
       cornerScratch_(static_cast<size_t>(kMaxPathPolygons + 1) * 3) {}
@@ -62,6 +63,8 @@ std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) c
 }
 
 std::optional<NavMeshPoint> NavMesh::Snap(Vec3 point) const {
+    // A point already on the mesh, the usual case, needs no box query at all.
+    if (std::optional<NavMeshPoint> on = locator_.PolygonUnder(*query_, point)) return on;
     // Most points lie on the mesh or close to it, and the narrow box holds far fewer polygons to
     // test. Its answer is the full box's whenever it lies within the narrow half-width: a polygon
     // outside the narrow box lies farther than that sideways alone, so the point is not over it

@@ -11,6 +11,7 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavPolyGraph.h"
+#include "platform/navigation/NavPolyLocator.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ private:
     DetourPtr<dtNavMeshQuery> query_;
     dtQueryFilter filter_;
     NavPolyGraph graph_;  // paths are searched and straightened over it, not through the query
+    NavPolyLocator locator_;
     // Buffers the queries write into, sized once; like the query, used one query at a time.
     mutable std::vector<dtPolyRef> polygonScratch_;
     mutable std::vector<float> cornerScratch_;

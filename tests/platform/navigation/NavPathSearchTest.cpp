@@ -34,27 +34,13 @@ DetourPath DetourReference(const NavMesh& mesh, const NavMeshPoint& start, const
     return {polygons, FromDetour(corners.data(), cornerCount)};
 }
 
-// The middle of every polygon edge: a path starting there starts on its first portal.
-std::vector<Vec3> EdgeMiddles(const NavMesh& mesh) {
-    const dtMeshTile* tile = mesh.Query().getAttachedNavMesh()->getTile(0);
-    std::vector<Vec3> middles;
-    for (int p = 0; p < tile->header->polyCount; ++p) {
-        const dtPoly& poly = tile->polys[p];
-        for (int v = 0; v < poly.vertCount; ++v) {
-            Vec3 a = FromDetour(&tile->verts[poly.verts[v] * 3]);
-            Vec3 b = FromDetour(&tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3]);
-            middles.push_back((a + b) * 0.5f);
-        }
-    }
-    return middles;
-}
-
 void ExpectPathsMatchDetour(const NavMesh& mesh, float from, float to, float step, float height) {
     int complete = 0, partial = 0, bending = 0;
     std::vector<Vec3> ends;
     for (float x = from; x <= to; x += step)
         for (float z = from; z <= to; z += step) ends.push_back({x, height, z});
-    std::vector<Vec3> starts = EdgeMiddles(mesh);
+    // Edge middles too: a path starting there starts on its first portal.
+    std::vector<Vec3> starts = testlevels::OutlinePoints(mesh, {0.5f});
     starts.insert(starts.end(), ends.begin(), ends.end());
     for (Vec3 a : starts)
         for (Vec3 b : ends) {
