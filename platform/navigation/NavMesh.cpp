@@ -65,8 +65,8 @@ std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) c
 std::optional<NavMeshPoint> NavMesh::Snap(Vec3 point) const {
     // A point already on the mesh, the usual case, needs no box query at all.
     if (std::optional<NavMeshPoint> on = locator_.PolygonUnder(*query_, point)) return on;
-    // Most points lie on the mesh or close to it, and the narrow box holds far fewer polygons to
-    // test. Its answer is the full box's whenever it lies within the narrow half-width: a polygon
+    // Most other points lie close to it, and the narrow box holds far fewer polygons to test. Its
+    // answer is the full box's whenever it lies within the narrow half-width: a polygon
     // outside the narrow box lies farther than that sideways alone, so the point is not over it
     // and it cannot rank nearer.
     std::optional<NavMeshPoint> near = FindNearest(point, kNearSnapHalfExtents);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/navigation/NavMesh.h"
 
@@ -40,7 +41,8 @@ NavPolyLocator::NavPolyLocator(const dtNavMesh& mesh, const dtQueryFilter& filte
     for (int p = 0; p < polyCount; ++p) {
         const dtPoly& poly = tile->polys[p];
         vertexStart_.push_back(static_cast<int>(outlines_.size() / 3));
-        Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        Bounds b{kFar, kFar, -kFar, -kFar};
         for (int v = 0; v < poly.vertCount; ++v) {
             const float* vertex = &tile->verts[poly.verts[v] * 3];
             outlines_.insert(outlines_.end(), vertex, vertex + 3);
