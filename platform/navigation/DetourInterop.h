@@ -22,7 +22,10 @@ struct DetourDeleter {
 template <typename T>
 using DetourPtr = std::unique_ptr<T, DetourDeleter>;
 
-inline std::array<float, 3> ToDetour(Vec3 v) {
+// A point as Detour's functions take it.
+using DetourPoint = std::array<float, 3>;
+
+inline DetourPoint ToDetour(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 inline Vec3 FromDetour(const float* v) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavStringPull.h"
 
 namespace engine {
 
@@ -9,6 +10,13 @@ namespace {
 
 constexpr int kSearchNodes = 2048;
 constexpr unsigned short kEveryAreaFlag = 0xffff;
+
+dtQueryFilter EveryAreaFilter() {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(kEveryAreaFlag);
+    filter.setExcludeFlags(0);
+    return filter;
+}
 
 }  // namespace
 
@@ -34,12 +42,12 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
 NavMesh::NavMesh(DetourPtr<dtNavMesh> mesh, DetourPtr<dtNavMeshQuery> query)
     : mesh_(std::move(mesh)),
       query_(std::move(query)),
+      filter_(EveryAreaFilter()),
+      graph_(*mesh_, filter_),
+      locator_(*mesh_, filter_, kSnapHalfExtents.y),
       polygonScratch_(kMaxPathPolygons),
       // The funnel adds at most one corner per polygon crossed, besides the two ends.
-      cornerScratch_(static_cast<size_t>(kMaxPathPolygons + 1) * 3) {
-    filter_.setIncludeFlags(kEveryAreaFlag);
-    filter_.setExcludeFlags(0);
-}
+      cornerScratch_(static_cast<size_t>(kMaxPathPolygons + 1) * 3) {}
 
 std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) const {
     auto center = ToDetour(point);
@@ -55,8 +63,10 @@ std::optional<NavMeshPoint> NavMesh::FindNearest(Vec3 point, Vec3 halfExtents) c
 }
 
 std::optional<NavMeshPoint> NavMesh::Snap(Vec3 point) const {
-    // Most points lie on the mesh or close to it, and the narrow box holds far fewer polygons to
-    // test. Its answer is the full box's whenever it lies within the narrow half-width: a polygon
+    // A point already on the mesh, the usual case, needs no box query at all.
+    if (std::optional<NavMeshPoint> on = locator_.PolygonUnder(*query_, point)) return on;
+    // Most other points lie close to it, and the narrow box holds far fewer polygons to test. Its
+    // answer is the full box's whenever it lies within the narrow half-width: a polygon
     // outside the narrow box lies farther than that sideways alone, so the point is not over it
     // and it cannot rank nearer.
     std::optional<NavMeshPoint> near = FindNearest(point, kNearSnapHalfExtents);
@@ -78,9 +88,8 @@ NavMesh::ScratchPolyPath NavMesh::SearchPolyPath(Vec3 from, Vec3 to) const {
     ScratchPolyPath path;
     auto startPos = ToDetour(start->position);
     auto endPos = ToDetour(end->position);
-    dtStatus status = query_->findPath(start->polygon, end->polygon, startPos.data(), endPos.data(), &filter_,
-                                       polygonScratch_.data(), &path.count, kMaxPathPolygons);
-    if (dtStatusFailed(status) || path.count == 0) return {};
+    path.count = graph_.FindPath(start->polygon, end->polygon, startPos, endPos, polygonScratch_);
+    if (path.count == 0) return {};
     dtPolyRef last = polygonScratch_[path.count - 1];
     path.start = start->position;
     path.end = end->position;
@@ -104,13 +113,11 @@ NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
     ScratchPolyPath route = SearchPolyPath(from, to);
     if (route.status == NavPathStatus::Invalid) return {};
 
-    int count = 0;
-    auto start = ToDetour(route.start);
-    auto end = ToDetour(route.end);
-    dtStatus status =
-        query_->findStraightPath(start.data(), end.data(), polygonScratch_.data(), route.count,
-                                 cornerScratch_.data(), nullptr, nullptr, &count, route.count + 1);
-    if (dtStatusFailed(status) || count == 0) return {};
+    const auto polygons = std::span(polygonScratch_).first(static_cast<size_t>(route.count));
+    const auto corners = std::span(cornerScratch_).first(static_cast<size_t>(route.count + 1) * 3);
+    int count =
+        StraightenPath(*query_, graph_, ToDetour(route.start), ToDetour(route.end), polygons, corners);
+    if (count == 0) return {};
 
     return {route.status, FromDetour(cornerScratch_.data(), count)};
 }

@@ -10,6 +10,8 @@
 #include "platform/navigation/DetourInterop.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/NavPolyGraph.h"
+#include "platform/navigation/NavPolyLocator.h"
 
 namespace engine {
 
@@ -79,6 +81,8 @@ private:
     DetourPtr<dtNavMesh> mesh_;
     DetourPtr<dtNavMeshQuery> query_;
     dtQueryFilter filter_;
+    NavPolyGraph graph_;  // paths are searched and straightened over it, not through the query
+    NavPolyLocator locator_;
     // Buffers the queries write into, sized once; like the query, used one query at a time.
     mutable std::vector<dtPolyRef> polygonScratch_;
     mutable std::vector<float> cornerScratch_;

@@ -42,6 +42,20 @@ bool InsideRoom(Vec3 p) {
     return p.x > kRoomMin && p.x < kRoomMax && p.z > kRoomMin && p.z < kRoomMax;
 }
 
+std::vector<Vec3> OutlinePoints(const NavMesh& mesh, std::initializer_list<float> alongEdge) {
+    const dtMeshTile* tile = mesh.Query().getAttachedNavMesh()->getTile(0);
+    std::vector<Vec3> points;
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+        const dtPoly& poly = tile->polys[p];
+        for (int v = 0; v < poly.vertCount; ++v) {
+            Vec3 a = FromDetour(&tile->verts[poly.verts[v] * 3]);
+            Vec3 b = FromDetour(&tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3]);
+            for (float along : alongEdge) points.push_back(a + (b - a) * along);
+        }
+    }
+    return points;
+}
+
 const NavMesh* WallAndRoomMesh() {
     static const std::unique_ptr<NavMesh> mesh = NavMesh::Build(WallAndRoom());
     return mesh.get();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "platform/navigation/NavMesh.h"
 
 namespace engine::testlevels {
@@ -22,6 +25,10 @@ inline constexpr float kRoomMax = -4.0f;
 // Whether a straight move from `a` to `b` passes the line of the wall outside its gap.
 bool CrossesWall(Vec3 a, Vec3 b);
 bool InsideRoom(Vec3 p);
+
+// Points on the outline of every polygon of the mesh, a fraction of the way along each edge:
+// places two or more polygons hold.
+std::vector<Vec3> OutlinePoints(const NavMesh& mesh, std::initializer_list<float> alongEdge);
 
 // Built once for all tests; null if the build failed.
 const NavMesh* WallAndRoomMesh();
