@@ -1,6 +1,7 @@
 // Trigger contacts as the physics step reports them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -323,6 +324,25 @@ TEST_F(Contacts, PairsAreReportedInTheOrderTheCollidersWereMade) {
     Steps(1);
     EXPECT_EQ(Take(),
               (Events{"t1 Enter t2", "t2 Enter t1", "t1 Enter b", "b Enter t1", "t2 Enter b", "b Enter t2"}));
+}
+
+// The world pools a few hundred pairs; a crowd past that is held on the heap and reports the same,
+// through the step that makes the pairs and the ones that keep them.
+TEST_F(Contacts, MorePairsThanTheWorldPoolsAllReport) {
+    constexpr int kPairs = 300;
+    for (int i = 0; i < kPairs; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        BoxAt("t", {x, 0, 0}, {1, 1, 1}, true);
+        Body(BoxAt("b", {x + 0.5f, 0, 0}, {1, 1, 1}));
+    }
+    Steps(1);
+    const Events entered = Take();
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "t Enter b"), kPairs);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "b Enter t"), kPairs);
+    Steps(1);
+    const Events stayed = Take();
+    EXPECT_EQ(std::count(stayed.begin(), stayed.end(), "t Stay b"), kPairs);
+    EXPECT_EQ(stayed.size(), 2u * kPairs);
 }
 
 // ---------------------------------------------------------------- changes made by callbacks
