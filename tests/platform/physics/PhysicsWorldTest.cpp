@@ -415,5 +415,29 @@ TEST_F(Contacts, ADisabledComponentStillHearsContacts) {
     EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
 }
 
+// Stays go only to classes that have one, whether their own or one they inherit.
+class StayCounter : public Component {
+public:
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+};
+class InheritedStayCounter final : public StayCounter {};
+class EnterOnly final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(Contacts, AStayInheritedFromABaseClassIsHeard) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    auto& inherited = a.AddComponent<InheritedStayCounter>();
+    auto& enterOnly = a.AddComponent<EnterOnly>();
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(3);
+    EXPECT_EQ(inherited.stays, 2);
+    EXPECT_EQ(enterOnly.enters, 1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a", "a Stay b", "b Stay a", "a Stay b", "b Stay a"}));
+}
+
 }  // namespace
 }  // namespace engine::physicstest
