@@ -1,6 +1,6 @@
 // The base of every behaviour attached to a scene object. The engine calls the
-// hooks below; overrides of the per-frame hooks must be public so the engine
-// can tell which classes tick.
+// hooks below; overrides of the per-frame hooks and of OnTriggerStay must be
+// public so the engine can tell which classes have them.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,14 @@ class Engine;
 class GameObject;
 class Transform;
 
-enum HookBits : std::uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+// The hooks a class overrides, of those the engine calls often: the per-frame ones, and the trigger
+// stay that every physics step calls for every contact.
+enum HookBits : std::uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookTriggerStay = 8,
+};
 
 // Where a component is in its life; only LifeCycle::MoveTo changes it, and it fires the hooks.
 enum class Stage : std::uint8_t {
@@ -31,7 +38,7 @@ enum class Stage : std::uint8_t {
     Released,    // its handle reads empty
 };
 
-// What the engine knows of a component class: its name, execution order and ticking hooks.
+// What the engine knows of a component class: its name, execution order and frequent hooks.
 struct ComponentType {
     std::string name;
     int executionOrder = 0;
@@ -125,6 +132,8 @@ const ComponentType& ComponentType::Of() {
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) t.hooks |= kHookFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t.hooks |= kHookUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) t.hooks |= kHookLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+            t.hooks |= kHookTriggerStay;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         return t;

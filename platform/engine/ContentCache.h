@@ -18,9 +18,10 @@ namespace engine {
 
 class ContentCache {
 public:
-    // The entry of type T read from `file`. When there is none, `load` runs under the lock and
-    // what it returns is kept for the engine, a null pointer too; what it throws reaches the
-    // caller and keeps nothing, so the next request loads again.
+    // The entry of type T read from `file`. When there is none, `load` runs under the lock (and
+    // may ask for other entries: a template reads those it includes) and what it returns is kept
+    // for the engine, a null pointer too; what it throws reaches the caller and keeps nothing, so
+    // the next request loads again.
     template <class T, class Load>
     std::shared_ptr<T> Get(const std::filesystem::path& file, Load&& load) {
         std::lock_guard lock(_mutex);
@@ -91,7 +92,7 @@ private:
         return std::filesystem::absolute(file).lexically_normal().string();
     }
 
-    std::mutex _mutex;
+    std::recursive_mutex _mutex;  // a load asks for what it includes under the same lock
     std::map<std::string, std::shared_ptr<const void>> _entries;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>>
         _bySpelling;

@@ -137,6 +137,8 @@ void Log::DrainQueue() {
     std::vector<LogListener> mains;
     {
         std::lock_guard lock(s.mutex);
+        // Every frame drains: a frame with nothing queued copies no listener.
+        if (s.queue.empty()) return;
         lines.swap(s.queue);
         for (auto& l : s.listeners)
             if (!l.threaded) mains.push_back(l.fn);

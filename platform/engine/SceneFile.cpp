@@ -38,13 +38,40 @@ std::filesystem::path SceneFile::PrefabPath(std::string_view prefabPath) {
     return Content::Path(std::string(prefabPath) + ".json");
 }
 
+namespace {
+
+// Where a file read without an engine keeps the templates its check reads: with the running
+// engine's, which its instances would read them from, else for this file alone.
+struct CheckTemplates {
+    ContentCache& cache() { return engine ? engine->LoadedContent() : own; }
+    Engine* engine = Engine::TryCurrent();
+    ContentCache own;
+};
+
+}  // namespace
+
 std::unique_ptr<SceneFile> SceneFile::Load(const std::filesystem::path& file) {
-    return Parse(Content::ReadText(file), file.string());
+    CheckTemplates templates;
+    return Load(file, templates.cache(), 0);
+}
+
+std::unique_ptr<SceneFile> SceneFile::Load(Engine& engine, const std::filesystem::path& file) {
+    return Load(file, engine.LoadedContent(), 0);
 }
 
 std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string fileLabel) {
+    CheckTemplates templates;
+    return Parse(text, std::move(fileLabel), templates.cache(), 0);
+}
+
+std::unique_ptr<SceneFile> SceneFile::Load(const std::filesystem::path& file, ContentCache& templates, int depth) {
+    return Parse(Content::ReadText(file), file.string(), templates, depth);
+}
+
+std::unique_ptr<SceneFile> SceneFile::Parse(const std::string& text, std::string fileLabel,
+                                            ContentCache& templates, int depth) {
     auto scene = ParseUnchecked(text, std::move(fileLabel));
-    scene->Check(0);
+    scene->Check(templates, depth);
     scene->Plan();
     return scene;
 }
@@ -97,15 +124,14 @@ std::unique_ptr<SceneFile> SceneFile::ParseUnchecked(const std::string& text, st
     return scene;
 }
 
-void SceneFile::Check(int depth) const {
+// A template is read, checked and kept at the check of the first file that includes it, so each
+// template file is read once and its instances find it ready.
+void SceneFile::Check(ContentCache& templates, int depth) const {
     if (depth > 16) throw ContentError(_file + ": templates nest too deeply (a template includes itself?)");
     std::set<long long> ids;
     for (const Object& o : _objects) {
         if (o.keys.id && !ids.insert(*o.keys.id).second) Where(o, "id").Fail("duplicate id");
-        if (!o.keys.templatePath.empty()) {
-            std::filesystem::path file = PrefabPath(o.keys.templatePath.path);
-            ParseUnchecked(Content::ReadText(file), file.string())->Check(depth + 1);
-        }
+        if (!o.keys.templatePath.empty()) o.templateFile = Cached(templates, o.keys.templatePath.path, depth + 1);
     }
     for (const Object& o : _objects)
         if (o.keys.parent && !ids.contains(*o.keys.parent))
@@ -144,7 +170,6 @@ std::vector<GameObject*> SceneFile::Build(Engine& engine, Transform* parent, Bat
         const ObjectRecord& keys = o.keys;
         GameObject* object;
         if (!keys.templatePath.empty()) {
-            if (!o.templateFile) o.templateFile = Cached(engine, keys.templatePath.path);
             auto roots = o.templateFile->Build(engine, nullptr, batch);
             if (roots.size() != 1) Where(o).Fail("a template must have exactly one root object");
             object = roots.front();
@@ -229,10 +254,13 @@ std::vector<GameObject*> SceneFile::Instantiate(Engine& engine, Transform* paren
     return roots;
 }
 
-std::shared_ptr<const SceneFile> SceneFile::Cached(Engine& engine, const std::string& prefabPath) {
-    return engine.LoadedContent().GetNamed<const SceneFile>(
+std::shared_ptr<const SceneFile> SceneFile::Cached(ContentCache& templates, const std::string& prefabPath,
+                                                   int depth) {
+    return templates.GetNamed<const SceneFile>(
         Content::Root(), prefabPath, [&] { return PrefabPath(prefabPath); },
-        [](const std::filesystem::path& file) { return std::shared_ptr<const SceneFile>(Load(file)); });
+        [&](const std::filesystem::path& file) {
+            return std::shared_ptr<const SceneFile>(Load(file, templates, depth));
+        });
 }
 
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent) {
@@ -242,7 +270,7 @@ GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, T
 GameObject& SceneFile::InstantiatePrefab(Engine& engine, const Prefab& prefab, Transform* parent,
                                          const std::function<void(GameObject& root)>& place) {
     if (prefab.empty()) throw ContentError("Instantiate: the template reference is empty");
-    const std::shared_ptr<const SceneFile> file = Cached(engine, prefab.path);
+    const std::shared_ptr<const SceneFile> file = Cached(engine.LoadedContent(), prefab.path, 0);
     auto roots = file->Instantiate(engine, parent, [&](const std::vector<GameObject*>& built) {
         if (built.size() != 1)
             throw ContentError(file->_file + ": a template must have exactly one root object");

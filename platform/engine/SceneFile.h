@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class ContentCache;
 class Engine;
 
 class SceneFile {
@@ -25,6 +26,8 @@ public:
     static std::filesystem::path PrefabPath(std::string_view prefabPath);
 
     // Reads every object's keys and checks their relations: unique ids, known parents, templates.
+    // The templates it includes are read into `engine`'s content, or the running engine's.
+    static std::unique_ptr<SceneFile> Load(Engine& engine, const std::filesystem::path& file);
     static std::unique_ptr<SceneFile> Load(const std::filesystem::path& file);
     static std::unique_ptr<SceneFile> Parse(const std::string& text, std::string fileLabel);
 
@@ -76,18 +79,23 @@ private:
         ObjectRecord keys;
         std::vector<FieldPlans> componentFields;  // one per component of `keys`
         std::vector<OverridePlan> overrides;
-        // The template it instances, found at its first instance.
+        // The template it instances, found when the file is checked.
         mutable std::shared_ptr<const SceneFile> templateFile;
     };
 
+    // `depth` counts the templates that include this file, to stop one that includes itself.
+    static std::unique_ptr<SceneFile> Load(const std::filesystem::path& file, ContentCache& templates, int depth);
+    static std::unique_ptr<SceneFile> Parse(const std::string& text, std::string fileLabel,
+                                            ContentCache& templates, int depth);
     static std::unique_ptr<SceneFile> ParseUnchecked(const std::string& text, std::string fileLabel);
     void Plan();
     FieldPlans PlanFields(const Object& object, const std::vector<FieldInfo>& fields, const Json& values,
                           const std::string& type) const;
     std::vector<GameObject*> Build(Engine& engine, Transform* parent, Batch& batch) const;
     static void ReadPending(const Batch& batch);
-    static std::shared_ptr<const SceneFile> Cached(Engine& engine, const std::string& prefabPath);
-    void Check(int depth) const;
+    static std::shared_ptr<const SceneFile> Cached(ContentCache& templates, const std::string& prefabPath,
+                                                   int depth);
+    void Check(ContentCache& templates, int depth) const;
     void CheckParentsEndAtARoot() const;
     ReadContext Where(const Object& object, std::string field = "", std::string component = "") const;
 

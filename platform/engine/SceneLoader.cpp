@@ -46,7 +46,7 @@ void SceneLoader::LoadPending(Engine& engine) {
         _active = name;
     };
     try {
-        SceneFile::Load(SceneFile::ScenePath(name))->Instantiate(engine, nullptr, replaceOldScene);
+        SceneFile::Load(engine, SceneFile::ScenePath(name))->Instantiate(engine, nullptr, replaceOldScene);
     } catch (const std::exception& e) {
         Log::Error(std::string("Scene '") + name + "' was not loaded: " + e.what());
         auto failed = _failed;

@@ -18,6 +18,8 @@ void ContactTracker::Notify(Collider& self, Collider& other, Phase phase) {
     for (size_t i = 0; i < count; ++i) {
         Component& c = *object.components()[i];
         if (c.IsDestroying() || !c.HasAwoken()) continue;
+        // Most classes leave the stay alone, and it is called for every contact at every step.
+        if (phase == Phase::Stay && !(c.type().hooks & kHookTriggerStay)) continue;
         switch (phase) {
             case Phase::Enter:
                 Engine::Guarded(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });

@@ -46,6 +46,19 @@ float DampingFor(float drag, float step) {
     return 1.0f - std::pow(kept, 1.0f / step);
 }
 
+// Bullet's pools of contact manifolds and pair algorithms hold 4096 of each by default, and it
+// writes through every page of them when the world is made: some 4 MB, which cost a level's load
+// more than the rest of the world's setup. The busiest level of the game keeps about 32 pairs at
+// once; past a pool's end Bullet takes what it needs from the heap, so a smaller pool only moves
+// where an unusual crowd lives.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    constexpr int kPooledPairs = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
 class BodyWaker final : public btBroadphaseAabbCallback {
 public:
     bool process(const btBroadphaseProxy* proxy) override {
@@ -58,7 +71,7 @@ public:
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<TriggerDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -72,6 +72,22 @@ TEST_F(ContentCacheTest, WithinOneEngineAFileIsReadOnce) {
     EXPECT_EQ(SignText(), "first");
 }
 
+// A scene's check reads its templates into the engine's content, where its instances and the
+// next loads find them: a template broken after its first read goes unread.
+TEST_F(ContentCacheTest, TheTemplatesAScenesCheckReadsAreReadOnce) {
+    Write("first", "Scenes/Hall.json",
+          R"({"objects": [{"id": 1, "name": "Entrance", "template": "Templates/Sign"}]})");
+    for (int load = 0; load < 2; ++load) {
+        world->LoadScene("Hall");
+        world->Step(0.02f);
+        EXPECT_EQ(world->ActiveSceneName(), "Hall") << "load " << load;
+        EXPECT_NE(world->FindObject("Entrance"), nullptr) << "load " << load;
+        Write("first", "Templates/Sign.json", "not a template");
+    }
+    EXPECT_EQ(SignName(), "first");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(ContentCacheTest, ANewEngineReadsTheFilesAfresh) {
     EXPECT_EQ(SignName(), "first");
     EXPECT_EQ(SignText(), "first");

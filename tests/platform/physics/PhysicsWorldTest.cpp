@@ -1,6 +1,7 @@
 // Trigger contacts as the physics step reports them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -325,6 +326,25 @@ TEST_F(Contacts, PairsAreReportedInTheOrderTheCollidersWereMade) {
               (Events{"t1 Enter t2", "t2 Enter t1", "t1 Enter b", "b Enter t1", "t2 Enter b", "b Enter t2"}));
 }
 
+// The world pools a few hundred pairs; a crowd past that is held on the heap and reports the same,
+// through the step that makes the pairs and the ones that keep them.
+TEST_F(Contacts, MorePairsThanTheWorldPoolsAllReport) {
+    constexpr int kPairs = 300;
+    for (int i = 0; i < kPairs; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        BoxAt("t", {x, 0, 0}, {1, 1, 1}, true);
+        Body(BoxAt("b", {x + 0.5f, 0, 0}, {1, 1, 1}));
+    }
+    Steps(1);
+    const Events entered = Take();
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "t Enter b"), kPairs);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "b Enter t"), kPairs);
+    Steps(1);
+    const Events stayed = Take();
+    EXPECT_EQ(std::count(stayed.begin(), stayed.end(), "t Stay b"), kPairs);
+    EXPECT_EQ(stayed.size(), 2u * kPairs);
+}
+
 // ---------------------------------------------------------------- changes made by callbacks
 
 class DisableOwnColliderOnEnter final : public Component {
@@ -393,6 +413,30 @@ TEST_F(Contacts, ADisabledComponentStillHearsContacts) {
     BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
     Steps(1);
     EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a"}));
+}
+
+// Stays go only to classes that have one, whether their own or one they inherit.
+class StayCounter : public Component {
+public:
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+};
+class InheritedStayCounter final : public StayCounter {};
+class EnterOnly final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(Contacts, AStayInheritedFromABaseClassIsHeard) {
+    GameObject& a = BoxAt("a", {0, 0, 0}, {2, 2, 2}, true);
+    auto& inherited = a.AddComponent<InheritedStayCounter>();
+    auto& enterOnly = a.AddComponent<EnterOnly>();
+    BoxAt("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Steps(3);
+    EXPECT_EQ(inherited.stays, 2);
+    EXPECT_EQ(enterOnly.enters, 1);
+    EXPECT_EQ(Take(), (Events{"a Enter b", "b Enter a", "a Stay b", "b Stay a", "a Stay b", "b Stay a"}));
 }
 
 }  // namespace
