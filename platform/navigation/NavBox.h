@@ -23,6 +23,8 @@ struct NavBox {
     std::vector<Vec3> Footprint() const;
     float MinY() const;
     float MaxY() const;
+
+    bool operator==(const NavBox&) const = default;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct NavMeshSource {
     // What each box is, for messages, in the order of the boxes; empty when they have no names.
     std::vector<std::string> walkableNames;
     std::vector<std::string> obstacleNames;
+
+    bool operator==(const NavMeshSource&) const = default;
 };
 
 }  // namespace engine

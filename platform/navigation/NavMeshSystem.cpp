@@ -13,21 +13,27 @@ namespace engine {
 void NavMeshSystem::Rebuild() {
     const Engine& engine = Engine::Current();
     NavMeshSource source = GatherNavMeshSource(engine);
-    std::unique_ptr<NavMesh> built;
+    // The old mesh stays alive until no agent stands on it any more.
+    std::unique_ptr<NavMesh> old;
+    _active = false;
     if (auto problem = NavGridProblem(source, {})) {
         Log::Error("Scene '" + engine.ActiveSceneName() + "': " + *problem);
     } else if (!source.walkable.empty()) {  // a scene without walkable ground (a menu) simply has no mesh
-        built = NavMesh::Build(source);
+        // The build is deterministic: the same boxes give the same mesh.
+        if (!_mesh || source != _meshSource) {
+            old = std::exchange(_mesh, NavMesh::Build(source));
+            _meshSource = std::move(source);
+        }
+        _active = _mesh != nullptr;
     }
-    // The old mesh stays alive until no agent stands on it any more.
-    std::unique_ptr<NavMesh> old = std::exchange(_mesh, std::move(built));
-    _agents.ForEach([this](NavMeshAgent& agent) { agent.MoveToMesh(_mesh.get()); });
+    _agents.ForEach([this](NavMeshAgent& agent) { agent.MoveToMesh(mesh()); });
 }
 
 NavPath NavMeshSystem::CalculatePath(Vec3 from, Vec3 to) {
     NavMeshSystem* system = Engine::FindCurrentSystem<NavMeshSystem>();
-    if (!system || !system->_mesh) return {};
-    return system->_mesh->CalculatePath(from, to);
+    const NavMesh* mesh = system ? system->mesh() : nullptr;
+    if (!mesh) return {};
+    return mesh->CalculatePath(from, to);
 }
 
 void NavMeshSystem::Add(NavMeshAgent& agent) { _agents.Add(agent); }

@@ -86,5 +86,31 @@ TEST_F(NavMeshSystemTest, AnAgentOfANewlyLoadedSceneStandsOnThatScenesMesh) {
         << "the courtyard's mesh went with its scene";
 }
 
+TEST_F(NavMeshSystemTest, ASceneLoadedAgainTakesTheMeshBuiltForItsGeometryAndOtherGeometryGetsItsOwn) {
+    Load("Courtyard");
+    const NavMesh* courtyard = System().mesh();
+    ASSERT_NE(courtyard, nullptr);
+    Load("Courtyard");
+    EXPECT_EQ(System().mesh(), courtyard) << "the same geometry is not built again";
+
+    Load("Cellar");
+    EXPECT_EQ(System().mesh(), nullptr) << "a scene without ground has no mesh, even with one kept";
+    EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).status, NavPathStatus::Invalid);
+
+    Load("Courtyard");
+    EXPECT_EQ(System().mesh(), courtyard);
+    EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).status, NavPathStatus::Complete);
+
+    engine.FindObject("Wall")->SetActive(false);
+    System().Rebuild();
+    EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).corners.size(), 2u)
+        << "a change of the colliders builds anew";
+
+    Load("Loft");
+    NavMeshAgent& ghost = Agent("Ghost");
+    EXPECT_TRUE(ghost.SetDestination({-4, 3, 7}));
+    EXPECT_EQ(NavMeshSystem::CalculatePath(kNorth, kSouth).status, NavPathStatus::Invalid);
+}
+
 }  // namespace
 }  // namespace engine::navtest
