@@ -6,22 +6,15 @@
 
 namespace Lumeno::Core {
 
-namespace {
-// Information lines below the engine's level are dropped, so they are not built either.
-bool InformationIsWritten() {
-    return engine::Log::Level() <= engine::LogLevel::Info;
-}
-}  // namespace
-
 void LNLogger::Log(std::string_view message, engine::Color color) {
-    if (!InformationIsWritten()) return;
+    if (!engine::Log::Writes(engine::LogLevel::Info)) return;
     std::string colorText = "#";
     colorText += ColorHexUtils::FromColor(color);
     Log(message, colorText);
 }
 
 void LNLogger::Log(std::string_view message, std::string_view colorText) {
-    if (!InformationIsWritten()) return;
+    if (!engine::Log::Writes(engine::LogLevel::Info)) return;
     engine::Log::Info("<color=" + std::string(colorText) + ">" + WithoutSecrets(message) + "</color>");
 }
 

@@ -8,7 +8,7 @@
 namespace Lumeno::Core {
 
 bool ModuleLogger::Writes(engine::LogLevel level) {
-    return level >= engine::Log::Level() && LNDebugSettings::settings().logEnabled;
+    return engine::Log::Writes(level) && LNDebugSettings::settings().logEnabled;
 }
 
 std::string ModuleLogger::FormatLog(std::string_view moduleName, std::string_view message) {

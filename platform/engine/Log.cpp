@@ -102,8 +102,8 @@ std::string_view Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (!Writes(level)) return;
     auto& s = State();
-    if (level == LogLevel::Off || level < s.level.load()) return;
     LogLine line{level, std::string(text)};
     if (s.console) {
         static const bool ansi = isatty(fileno(stderr)) != 0;

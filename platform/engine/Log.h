@@ -31,6 +31,8 @@ public:
     // Lines below this level are dropped everywhere (default Info).
     static void SetLevel(LogLevel level);
     static LogLevel Level();
+    // Whether a line of `level` is written at all; lets a caller skip building one that is not.
+    static bool Writes(LogLevel level) { return level != LogLevel::Off && level >= Level(); }
     // Whether lines also go to standard error (tests turn this off to keep output short).
     static void SetConsole(bool on);
 

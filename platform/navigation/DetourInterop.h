@@ -22,6 +22,12 @@ struct DetourDeleter {
 template <typename T>
 using DetourPtr = std::unique_ptr<T, DetourDeleter>;
 
+// Detour's default filter test, which its library does not export: the polygon has an included
+// flag and no excluded one.
+inline bool PassesFilter(const dtQueryFilter& filter, const dtPoly& poly) {
+    return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+}
+
 // A point as Detour's functions take it.
 using DetourPoint = std::array<float, 3>;
 

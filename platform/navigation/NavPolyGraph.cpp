@@ -32,9 +32,7 @@ NavPolyGraph::NavPolyGraph(const dtNavMesh& mesh, const dtQueryFilter& filter) {
         Polygon& polygon = polygons_[static_cast<size_t>(i)];
         polygon.firstLink = static_cast<int>(links_.size());
         polygon.costPerMetre = filter.getAreaCost(poly.getArea());
-        // Detour's default filter test (its own is not exported).
-        polygon.passable =
-            (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+        polygon.passable = PassesFilter(filter, poly);
         // In Detour's order, and each neighbour's portal taken from the first link to it, as
         // getPortalPoints finds it.
         for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {

@@ -60,9 +60,7 @@ NavPolyLocator::NavPolyLocator(const dtNavMesh& mesh, const dtQueryFilter& filte
     rows_ = static_cast<int>((tile->header->bmax[2] + kBoundsSlack - originZ_) / kCellSize) + 1;
     std::vector<std::vector<int>> cells(static_cast<size_t>(columns_ * rows_));
     for (int p : TreeOrder(*tile)) {
-        if ((tile->polys[p].flags & filter.getIncludeFlags()) == 0 ||
-            (tile->polys[p].flags & filter.getExcludeFlags()) != 0)
-            continue;  // Detour's default filter test (its own is not exported)
+        if (!PassesFilter(filter, tile->polys[p])) continue;
         const Bounds& b = bounds_[static_cast<size_t>(p)];
         const int first = CellAt(b.minX, b.minZ), last = CellAt(b.maxX, b.maxZ);
         for (int row = first / columns_; row <= last / columns_; ++row)
